@@ -131,8 +131,7 @@ void TestFinderData::blockShape()
         const FinderRow& r = block.rows[i];
         const QByteArray where =
             QByteArray(kStateNames[position]) + " row " + QByteArray::number(i);
-        QVERIFY2(r.city && r.direction && r.airport, where);
-        QVERIFY2(std::strlen(r.city) > 0 && std::strlen(r.city) <= 30, where);
+        QVERIFY2(std::strlen(r.city) > 0, where);
         QVERIFY2(r.miles >= 1 && r.miles <= std::numeric_limits<std::int16_t>::max(), where);
         QVERIFY2(compass.contains(QLatin1String(r.direction)), where);
         QVERIFY2(m_served[position].contains(QLatin1String(r.airport)), where);

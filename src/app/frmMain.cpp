@@ -35,7 +35,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName("frmMain");
     setWindowTitle(QString::fromUtf8(data::kProductTitle));
-    setWindowIcon(QIcon(picture(programIcon())));
+    // The icon decodes on another core while the pages are built; it is needed only when the
+    // window first shows.
+    decodeAhead(programIcon());
 
     menu = buildMainMenu(this);
     connect(menu.mnuHelp, &QAction::triggered, this, &frmMain::mnuHelp_Click);
@@ -83,6 +85,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
           ticketPage->helpTexts(), finderPage->helpTexts()})
         helpLine->watch(texts);
 
+    setWindowIcon(QIcon(picture(programIcon())));
     Form_Load();
 }
 

@@ -1,7 +1,11 @@
 #include "Pictures.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPixmapCache>
+
+#include <future>
+#include <map>
 
 namespace skylore {
 
@@ -12,16 +16,59 @@ QString numbered(const char* folder, const char* stem, int n)
     return QStringLiteral(":/%1/%2_%3.png").arg(folder, stem).arg(n, 2, 10, QChar('0'));
 }
 
+QString cacheKey(const QString& resource)
+{
+    return QStringLiteral("skylore:") + resource;
+}
+
 // Each picture has a twice-as-large twin for high-density screens.
+QString pictureFile(const QString& resource)
+{
+    if (qApp && qApp->devicePixelRatio() > 1)
+        return QString(resource).replace(".png", "@2x.png");
+    return resource;
+}
+
+// Every picture is a PNG. Naming the format spares the reader from opening each image
+// plugin to ask whether it knows better, which costs more than decoding a small picture.
+// The image comes out in the format a pixmap keeps, so making the pixmap copies nothing.
+// Safe on any thread.
+QImage decodedImage(const QString& file)
+{
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull())
+        return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
+// Pictures being decoded on another thread, by resource; touched on the GUI thread only.
+std::map<QString, std::future<QImage>>& decodingAhead()
+{
+    static std::map<QString, std::future<QImage>> pending;
+    return pending;
+}
+
 QPixmap decodedPicture(const QString& resource)
 {
-    QPixmap pixmap;
-    const QString twin = QString(resource).replace(".png", "@2x.png");
-    if (qApp && qApp->devicePixelRatio() > 1 && pixmap.load(twin)) {
-        pixmap.setDevicePixelRatio(2);
-        return pixmap;
+    QString file = pictureFile(resource);
+    QImage image;
+    auto& ahead = decodingAhead();
+    if (const auto found = ahead.find(resource); found != ahead.end()) {
+        image = found->second.get();
+        ahead.erase(found);
+    } else {
+        image = decodedImage(file);
     }
-    pixmap.load(resource);
+    if (image.isNull() && file != resource) {
+        file = resource;
+        image = decodedImage(file);
+    }
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    if (file != resource)
+        pixmap.setDevicePixelRatio(2);
     return pixmap;
 }
 
@@ -31,12 +78,21 @@ QPixmap picture(const QString& resource)
 {
     // Pictures are copied into controls again and again; decode each one once.
     QPixmap pixmap;
-    const QString key = QStringLiteral("skylore:") + resource;
+    const QString key = cacheKey(resource);
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
     pixmap = decodedPicture(resource);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
+}
+
+void decodeAhead(const QString& resource)
+{
+    auto& ahead = decodingAhead();
+    QPixmap decoded;
+    if (ahead.count(resource) || QPixmapCache::find(cacheKey(resource), &decoded))
+        return;
+    ahead.emplace(resource, std::async(std::launch::async, decodedImage, pictureFile(resource)));
 }
 
 QString imgUSA()

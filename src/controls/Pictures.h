@@ -6,7 +6,11 @@
 
 namespace skylore {
 
+// The picture, decoded once and then shared.
 QPixmap picture(const QString& resource);
+// Starts decoding a picture on another core, for a window that shows it as soon as it
+// opens; picture() then takes the result, waiting for it if need be.
+void decodeAhead(const QString& resource);
 
 // The picture holders: resource paths of the pictures other controls copy.
 QString imgUSA();

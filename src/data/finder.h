@@ -5,11 +5,16 @@
 
 namespace skylore::data {
 
+// The longest town name a row holds.
+constexpr int kCityNameMax = 30;
+
+// The texts are held in the row itself, not pointed to: eight thousand rows of pointers
+// would each be relocated as the program loads, before it can show a window.
 struct FinderRow {
-    const char* city;
-    std::int16_t miles;    // great-circle statute miles from the airport, at least 1
-    const char* direction; // 8-point compass sector of the town as seen from the airport
-    const char* airport;   // IATA code
+    char city[kCityNameMax + 1];
+    std::int16_t miles; // great-circle statute miles from the airport, at least 1
+    char direction[3];  // 8-point compass sector of the town as seen from the airport
+    char airport[4];    // IATA code
 };
 
 struct StateBlock {

@@ -22,6 +22,8 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent)
     imgUSA->setObjectName("imgUSA");
     placeAt(imgUSA, kImgUSA);
     const QString edition = QString::fromUtf8(data::kProductTitle) + " Edition";
+    // The page shows first: its picture decodes on another core while the window is built.
+    decodeAhead(skylore::imgUSA());
     imgUSA->showPicture(skylore::imgUSA(), edition);
 
     LabelLook title;
