@@ -1,11 +1,13 @@
 #include "Application.h"
 
 #include "controls/Controls.h"
+#include "controls/Pictures.h"
 #include "data/product.h"
 
 #include <QApplication>
 #include <QPalette>
-#include <QStyle>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStyleFactory>
 
 #include <cstdlib>
@@ -14,6 +16,29 @@
 
 namespace skylore {
 
+namespace {
+
+// Fusion, but the menu bar's overflow button takes its icon only when it is drawn. The
+// window is never too narrow for its menus, and the standard icon, loaded as the menu bar
+// is built, would open every image plugin Qt has during the start-up.
+class ProgramStyle : public QProxyStyle {
+public:
+    ProgramStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton ||
+            which == SP_ToolBarVerticalExtensionButton)
+            return iconOnDemand([style = QPointer<QStyle>(baseStyle()), which] {
+                return style ? style->standardIcon(which) : QIcon();
+            });
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+} // namespace
+
 void configureApplication(QApplication& app)
 {
     app.setApplicationName(QString::fromUtf8(data::kProductTitle));
@@ -21,7 +46,7 @@ void configureApplication(QApplication& app)
     app.setOrganizationName("Skylore");
     app.setDesktopFileName("com.skylore.usa");
     // One look on every desktop: the layout is drawn for classic grey controls.
-    app.setStyle(QStyleFactory::create("Fusion"));
+    app.setStyle(new ProgramStyle);
     QPalette palette = app.style()->standardPalette();
     palette.setColor(QPalette::Window, kButtonFace);
     palette.setColor(QPalette::Button, kButtonFace);

@@ -42,12 +42,20 @@ Qt::Alignment toQt(Align align, const QString& text)
     return (looksNumeric(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
+// The name of the style the program draws with, under any proxy of it.
+QString baseStyleName(const QStyle* style)
+{
+    if (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+        return baseStyleName(proxy->baseStyle());
+    return style->name();
+}
+
 // A header text fills its column exactly: a FormatString width is the text's own width, so
 // the header keeps no margin beside the text, which the style would otherwise cut off.
 class FlushHeaderStyle : public QProxyStyle {
 public:
     explicit FlushHeaderStyle(QObject* owner)
-        : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+        : QProxyStyle(QStyleFactory::create(baseStyleName(QApplication::style())))
     {
         setParent(owner);
     }

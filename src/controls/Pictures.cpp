@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QPixmapCache>
 
@@ -72,6 +73,44 @@ QPixmap decodedPicture(const QString& resource)
     return pixmap;
 }
 
+class IconOnDemand : public QIconEngine {
+public:
+    explicit IconOnDemand(std::function<QIcon()> make) : make_(std::move(make)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new IconOnDemand(make_); }
+
+private:
+    const QIcon& icon()
+    {
+        if (!made_) {
+            icon_ = make_();
+            made_ = true;
+        }
+        return icon_;
+    }
+
+    std::function<QIcon()> make_;
+    QIcon icon_;
+    bool made_ = false;
+};
+
 } // namespace
 
 QPixmap picture(const QString& resource)
@@ -93,6 +132,16 @@ void decodeAhead(const QString& resource)
     if (ahead.count(resource) || QPixmapCache::find(cacheKey(resource), &decoded))
         return;
     ahead.emplace(resource, std::async(std::launch::async, decodedImage, pictureFile(resource)));
+}
+
+QIcon iconOnDemand(std::function<QIcon()> make)
+{
+    return QIcon(new IconOnDemand(std::move(make)));
+}
+
+QIcon pictureIcon(const QString& resource)
+{
+    return iconOnDemand([resource] { return QIcon(picture(resource)); });
 }
 
 QString imgUSA()

@@ -1,8 +1,11 @@
 // The program's pictures, carried as resources.
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
+
+#include <functional>
 
 namespace skylore {
 
@@ -11,6 +14,11 @@ QPixmap picture(const QString& resource);
 // Starts decoding a picture on another core, for a window that shows it as soon as it
 // opens; picture() then takes the result, waiting for it if need be.
 void decodeAhead(const QString& resource);
+// An icon that is made the first time it is drawn or measured: a control on a page not
+// shown yet, or one that never shows, costs the start-up nothing for its icon.
+QIcon iconOnDemand(std::function<QIcon()> make);
+// The icon of one of the program's pictures, read when first drawn.
+QIcon pictureIcon(const QString& resource);
 
 // The picture holders: resource paths of the pictures other controls copy.
 QString imgUSA();

@@ -26,8 +26,8 @@ QToolButton* makePictureButton(QWidget* parent, const char* name, TwipsRect plac
     button->setFont(windowFont("MS Sans Serif", 13.5, true));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setIconSize({32, 32});
-    // An icon made from its file reads the picture only when it is first drawn.
-    button->setIcon(QIcon(icon));
+    // The page is not shown at start-up: its icons are read when first drawn.
+    button->setIcon(pictureIcon(icon));
     return button;
 }
 } // namespace
