@@ -17,6 +17,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -27,20 +28,38 @@ struct Run {
     long peakKiB = -1;
 };
 
-// Starts a program that quits at its first paint; its time and peak resident memory.
+// Starts a program that says when it has painted its first window and then quits: the time
+// to that word, and the peak resident memory of the whole run.
 Run runToFirstPaint(const char* program)
 {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     QElapsedTimer timer;
     timer.start();
     char* const argv[] = {const_cast<char*>(program), nullptr};
     pid_t pid = 0;
-    if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0)
+    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (spawned != 0) {
+        close(pipeEnds[0]);
         return {};
+    }
+    char word[16] = {};
+    const bool painted = read(pipeEnds[0], word, sizeof word - 1) > 0;
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    close(pipeEnds[0]);
     int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        !painted)
         return {};
-    return {double(timer.nsecsElapsed()) / 1e6, usage.ru_maxrss};
+    return {ms, usage.ru_maxrss};
 }
 
 // Each iteration starts the floor and the program once, alternately, so that both

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Start-up to the first painted window of the program against the floor program: both are
-started alternately, N times each, and the medians of the wall-clock time and of the CPU
-time (user and system, all threads) are compared. The platform is the one of the
-environment (QT_QPA_PLATFORM, DISPLAY).
+started alternately, N times each, and the medians are compared. Each start-up program
+writes a line on standard output once its window is painted, and the clock stops there;
+the tearing down that follows is not start-up. The CPU time (user and system, all
+threads) is that of the whole run. The platform is the one of the environment
+(QT_QPA_PLATFORM, DISPLAY).
 
     bench/startup_ratio.py build/startup_floor build/startup_skylore [--runs N]
 """
@@ -14,17 +16,19 @@ import time
 
 
 def run_once(program):
-    """Wall-clock and CPU milliseconds of one start of the program.
+    """Milliseconds to the first painted window, and CPU milliseconds of the whole run.
 
-    The wait blocks in the kernel: a wait with a time limit would poll with growing sleeps
+    Both waits block in the kernel: a wait with a time limit would poll with growing sleeps
     and round every start up to the next poll (about 32 ms, then 64 ms)."""
     started = time.perf_counter()
-    child = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    _, status, usage = os.wait4(child.pid, 0)
+    child = subprocess.Popen([program], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    painted = child.stdout.readline()
     wall = (time.perf_counter() - started) * 1000
+    child.stdout.close()
+    _, status, usage = os.wait4(child.pid, 0)
     child.returncode = os.waitstatus_to_exitcode(status)
-    if child.returncode != 0:
-        raise SystemExit(f"{program} exited with {child.returncode}")
+    if child.returncode != 0 or not painted:
+        raise SystemExit(f"{program} exited with {child.returncode} before painting")
     return wall, (usage.ru_utime + usage.ru_stime) * 1000
 
 
@@ -38,7 +42,7 @@ def main():
     for _ in range(options.runs):
         for program, times in runs.items():
             times.append(run_once(program))
-    for measure, which in (("wall", 0), ("CPU", 1)):
+    for measure, which in (("first paint", 0), ("CPU", 1)):
         floor = statistics.median(t[which] for t in runs[options.floor])
         program = statistics.median(t[which] for t in runs[options.program])
         print(f"{measure}: floor {floor:.1f} ms, program {program:.1f} ms "

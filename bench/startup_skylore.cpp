@@ -3,12 +3,15 @@
 #include "app/Application.h"
 #include "app/frmMain.h"
 
+// Starts as the program's main() does.
 int main(int argc, char* argv[])
 {
+    skylore::FontConfigurationReader fonts;
     QApplication app(argc, argv);
     QuitOnFirstPaint quit;
     app.installEventFilter(&quit);
     skylore::configureApplication(app);
+    fonts.wait();
     skylore::frmMain window;
     window.show();
     return app.exec();

@@ -21,7 +21,7 @@ build=${SKYLORE_BUILD_DIR:-$top/build}
 
 packages=(
     cmake ninja-build g++ pkg-config dpkg-dev
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
     qt6-documentation-tools assistant-qt6
     fonts-liberation2 fonts-comic-neue
     libbenchmark-dev

@@ -10,6 +10,8 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -52,6 +54,19 @@ void configureApplication(QApplication& app)
     palette.setColor(QPalette::Button, kButtonFace);
     app.setPalette(palette);
     app.setFont(defaultFont());
+}
+
+FontConfigurationReader::FontConfigurationReader() : reader_([] { FcInit(); }) {}
+
+FontConfigurationReader::~FontConfigurationReader()
+{
+    wait();
+}
+
+void FontConfigurationReader::wait()
+{
+    if (reader_.joinable())
+        reader_.join();
 }
 
 namespace {

@@ -2,12 +2,30 @@
 #pragma once
 
 #include <string>
+#include <thread>
 
 class QApplication;
 
 namespace skylore {
 
 void configureApplication(QApplication& app);
+
+// Reads the desktop's font configuration on another core while the application object is
+// made, which on X11 is mostly a wait for the display server: fontconfig parses its files
+// once per process, and that is the largest single cost of the first text the window
+// draws. Made before the application object; wait() before the first font is measured.
+class FontConfigurationReader {
+public:
+    FontConfigurationReader();
+    ~FontConfigurationReader();
+    FontConfigurationReader(const FontConfigurationReader&) = delete;
+    FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;
+
+    void wait();
+
+private:
+    std::thread reader_;
+};
 
 // What the command line asks for. The program has two options of its own; Qt's standard
 // options (-platform, -display, -style and the like) pass through to Qt.

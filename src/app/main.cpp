@@ -24,8 +24,10 @@ int main(int argc, char* argv[])
                    stderr);
         return 1;
     }
+    skylore::FontConfigurationReader fonts;
     QApplication app(argc, argv);
     skylore::configureApplication(app);
+    fonts.wait();
     skylore::frmMain window;
     window.show();
     return app.exec();
