@@ -54,6 +54,7 @@ private Q_SLOTS:
         FlexGrid grid(nullptr, "grid", 2, int(headers.size()), 1, 0);
         grid.setFormatString(format);
         grid.AddItem("123\t45");
+        grid.show(); // the view takes its rows and its header when first shown
         const QFontMetrics metrics(grid.font());
         for (int c = 0; c < headers.size(); ++c) {
             QCOMPARE(grid.TextMatrix(0, c), headers[c]);
@@ -110,6 +111,61 @@ private Q_SLOTS:
         plain->setColWidth(1, 600);
         QCOMPARE(plain->ColWidth(1), 600);
         QCOMPARE(plain->columnWidth(1), 40);
+    }
+
+    // A grid on a page not shown yet takes its rows when first shown; what it then shows
+    // (highlight, current cell, column widths) is what it would show had it been shown
+    // from the start, whatever was done to it meanwhile.
+    void firstShownAsIfShownAllAlong_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("rows added after the rows were cut") // the Load of a grid
+            << QStringList{"rows 1", "add", "add", "add"};
+        QTest::newRow("current cell set after the rows were added")
+            << QStringList{"rows 1", "add", "add", "cell 2 1"};
+        QTest::newRow("widths and format") << QStringList{"format", "add", "width 1 900"};
+        QTest::newRow("cleared") << QStringList{"add", "cell 2 0", "clear"};
+        QTest::newRow("untouched") << QStringList{};
+    }
+
+    void firstShownAsIfShownAllAlong()
+    {
+        QFETCH(QStringList, steps);
+        FlexGrid shown(nullptr, "shown", 2, 2, 1, 0);
+        FlexGrid hidden(nullptr, "hidden", 2, 2, 1, 0);
+        shown.show();
+        for (FlexGrid* grid : {&shown, &hidden}) {
+            for (const QString& step : steps) {
+                const QStringList word = step.split(' ');
+                if (word[0] == "rows")
+                    grid->setRows(word[1].toInt());
+                else if (word[0] == "add")
+                    grid->AddItem("Albany NY\t" + QString::number(grid->Rows()));
+                else if (word[0] == "cell")
+                    grid->setCurrentCell(word[1].toInt(), word[2].toInt());
+                else if (word[0] == "format")
+                    grid->setFormatString("<City |>Miles");
+                else if (word[0] == "width")
+                    grid->setColWidth(word[1].toInt(), word[2].toInt());
+                else if (word[0] == "clear")
+                    grid->Clear();
+            }
+        }
+        hidden.show();
+        const auto cell = [](const QModelIndex& index) {
+            return QPoint(index.column(), index.row());
+        };
+        const auto highlighted = [&](const FlexGrid& grid) {
+            QList<QPoint> cells;
+            for (const QModelIndex& index : grid.selectionModel()->selectedIndexes())
+                cells.append(cell(index));
+            return cells;
+        };
+        QCOMPARE(highlighted(hidden), highlighted(shown));
+        QCOMPARE(cell(hidden.currentIndex()), cell(shown.currentIndex()));
+        QCOMPARE(hidden.model()->rowCount(), shown.model()->rowCount());
+        for (int c = 0; c < 2; ++c)
+            QCOMPARE(hidden.columnWidth(c), shown.columnWidth(c));
     }
 
     void fixedColsMovesCurrentCell()

@@ -135,7 +135,7 @@ private Q_SLOTS:
         const auto* cityMiles = f->find<FlexGrid>("MSFlxCityMile");
         QCOMPARE(cityMiles->Rows(), 1);
         QCOMPARE(cityMiles->TextMatrix(0, 0), QString());
-        QCOMPARE(f->find<FlexGrid>("MSFlxGridAF")->model()->rowCount(), 1);
+        QCOMPARE(f->find<FlexGrid>("MSFlxGridAF")->Rows(), 2);
         QVERIFY(f->window().cursor().shape() == Qt::ArrowCursor);
     }
 

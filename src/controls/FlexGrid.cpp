@@ -189,7 +189,7 @@ FlexGrid::FlexGrid(QWidget* parent, const char* name, int rows, int cols, int fi
     model_->fixedCols = fixedCols;
     model_->resizeColumns(cols);
     model_->resizeRows(rows);
-    setModel(model_);
+    // The view is given its rows when it is first shown: see connectRows().
 
     setFont(windowFont("Arial", 8.25));
     setEditTriggers(NoEditTriggers);
@@ -213,8 +213,6 @@ FlexGrid::FlexGrid(QWidget* parent, const char* name, int rows, int cols, int fi
         horizontalHeader()->hide();
     horizontalHeader()->installEventFilter(this);
     viewport()->setMouseTracking(true);
-    for (int c = 0; c < cols; ++c)
-        setColumnWidth(c, pixels(kDefaultColWidth));
     row_ = fixedRows;
     col_ = fixedCols;
 }
@@ -241,8 +239,7 @@ void FlexGrid::setCols(int cols)
 {
     cols = std::max(cols, model_->fixedCols);
     model_->resizeColumns(cols);
-    for (int c = 0; c < cols; ++c)
-        setColumnWidth(c, pixels(model_->widths[c]));
+    applyColumnWidths();
     col_ = std::clamp(col_, model_->fixedCols, std::max(model_->fixedCols, cols - 1));
     showCurrentCell();
 }
@@ -257,7 +254,31 @@ void FlexGrid::setColWidth(int col, int twips)
     if (col < 0 || col >= model_->cols)
         return;
     model_->widths[col] = twips;
-    setColumnWidth(col, pixels(twips));
+    if (rowsConnected_)
+        setColumnWidth(col, pixels(twips));
+}
+
+void FlexGrid::applyColumnWidths()
+{
+    if (!rowsConnected_)
+        return;
+    for (int c = 0; c < model_->cols; ++c)
+        setColumnWidth(c, pixels(model_->widths[c]));
+}
+
+void FlexGrid::connectRows()
+{
+    // Connecting a view to its model makes some fifty signal connections, looked up by
+    // name, and every row added afterwards updates the view: a grid on a page not shown yet
+    // keeps its rows to itself until it is first shown.
+    if (rowsConnected_)
+        return;
+    rowsConnected_ = true;
+    setModel(model_);
+    applyColumnWidths();
+    // The highlight the view would have had, had it been connected all along.
+    if (currentCellSelected_)
+        showCurrentCell();
 }
 
 void FlexGrid::setFormatString(const QString& format)
@@ -349,6 +370,11 @@ int FlexGrid::storageRow(const QModelIndex& index) const
 void FlexGrid::showCurrentCell()
 {
     const QModelIndex index = model_->index(row_ - model_->fixedRows, col_);
+    // Rows added later leave the highlight as it is; every reset of the rows shows the
+    // current cell again.
+    currentCellSelected_ = index.isValid();
+    if (!rowsConnected_)
+        return;
     if (!index.isValid()) {
         selectionModel()->clear();
         return;
@@ -415,6 +441,7 @@ void FlexGrid::updateGeometries()
 
 void FlexGrid::showEvent(QShowEvent* event)
 {
+    connectRows();
     if (geometriesPending_)
         updateGeometries();
     QTableView::showEvent(event);

@@ -67,6 +67,8 @@ protected:
 
 private:
     int storageRow(const QModelIndex& index) const;
+    void connectRows();
+    void applyColumnWidths();
     void showCurrentCell();
     void findTypedText(const QString& typed);
 
@@ -78,6 +80,8 @@ private:
     QString typed_;
     QElapsedTimer typedAt_;
     bool geometriesPending_ = false;
+    bool rowsConnected_ = false;
+    bool currentCellSelected_ = false;
 };
 
 } // namespace skylore
