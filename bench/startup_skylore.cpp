@@ -6,7 +6,7 @@
 // Starts as the program's main() does.
 int main(int argc, char* argv[])
 {
-    skylore::FontConfigurationReader fonts;
+    skylore::FontConfigurationReader fonts(argc, argv);
     QApplication app(argc, argv);
     QuitOnFirstPaint quit;
     app.installEventFilter(&quit);

@@ -56,7 +56,42 @@ void configureApplication(QApplication& app)
     app.setFont(defaultFont());
 }
 
-FontConfigurationReader::FontConfigurationReader() : reader_([] { FcInit(); }) {}
+namespace {
+
+// The platform the application object will draw with, as it reads it: the -platform option,
+// else QT_QPA_PLATFORM; empty for the desktop's own.
+std::string_view platformAsked(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        for (std::string_view option : {"-platform", "--platform"}) {
+            if (arg == option && i + 1 < argc)
+                return argv[i + 1];
+            if (arg.starts_with(option) && arg.substr(option.size()).starts_with('='))
+                return arg.substr(option.size() + 1);
+        }
+    }
+    const char* variable = std::getenv("QT_QPA_PLATFORM");
+    return variable ? variable : "";
+}
+
+// Platforms that draw in memory, with no display server behind them.
+bool drawsInMemory(std::string_view platform)
+{
+    const std::string_view name = platform.substr(0, platform.find_first_of(":;"));
+    return name == "offscreen" || name == "minimal";
+}
+
+} // namespace
+
+FontConfigurationReader::FontConfigurationReader(int argc, char* argv[])
+{
+    // Only the wait for a display server gives the reader time of its own: where the
+    // application object draws in memory it is made at once, the reader would contend with
+    // it for the machine, and the first font would wait for the reader all the same.
+    if (!drawsInMemory(platformAsked(argc, argv)))
+        reader_ = std::thread([] { FcInit(); });
+}
 
 FontConfigurationReader::~FontConfigurationReader()
 {

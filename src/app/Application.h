@@ -13,10 +13,11 @@ void configureApplication(QApplication& app);
 // Reads the desktop's font configuration on another core while the application object is
 // made, which on X11 is mostly a wait for the display server: fontconfig parses its files
 // once per process, and that is the largest single cost of the first text the window
-// draws. Made before the application object; wait() before the first font is measured.
+// draws. Made before the application object, from the same command line; wait() before
+// the first font is measured.
 class FontConfigurationReader {
 public:
-    FontConfigurationReader();
+    FontConfigurationReader(int argc, char* argv[]);
     ~FontConfigurationReader();
     FontConfigurationReader(const FontConfigurationReader&) = delete;
     FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;

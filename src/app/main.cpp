@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
                    stderr);
         return 1;
     }
-    skylore::FontConfigurationReader fonts;
+    skylore::FontConfigurationReader fonts(argc, argv);
     QApplication app(argc, argv);
     skylore::configureApplication(app);
     fonts.wait();
