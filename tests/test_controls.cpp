@@ -7,6 +7,7 @@
 #include "data/booklet.h"
 
 #include <QHeaderView>
+#include <QPixmapCache>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -336,6 +337,27 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QCOMPARE(picture(resource).deviceIndependentSize().toSize(), size);
         QCOMPARE(QPixmap(QString(resource).replace(".png", "@2x.png")).size(), size * 2);
+    }
+
+    void decodedAheadIsThePicture_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::newRow("start page, opaque") << imgUSA();
+        QTest::newRow("program icon, transparent") << programIcon();
+    }
+
+    void decodedAheadIsThePicture()
+    {
+        // Decoded on another thread, the picture is the one a pixmap read from the file
+        // holds, pixel for pixel.
+        QFETCH(QString, resource);
+        QPixmapCache::clear();
+        decodeAhead(resource);
+        const QImage ahead = picture(resource).toImage();
+        const QImage file = QPixmap(resource).toImage();
+        QCOMPARE(ahead.size(), file.size());
+        QCOMPARE(ahead.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 file.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 };
 

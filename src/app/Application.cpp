@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <system_error>
 
 namespace skylore {
 
@@ -89,8 +90,13 @@ FontConfigurationReader::FontConfigurationReader(int argc, char* argv[])
     // Only the wait for a display server gives the reader time of its own: where the
     // application object draws in memory it is made at once, the reader would contend with
     // it for the machine, and the first font would wait for the reader all the same.
-    if (!drawsInMemory(platformAsked(argc, argv)))
+    if (drawsInMemory(platformAsked(argc, argv)))
+        return;
+    try {
         reader_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: Qt reads the configuration when the first font needs it.
+    }
 }
 
 FontConfigurationReader::~FontConfigurationReader()

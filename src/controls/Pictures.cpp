@@ -7,6 +7,7 @@
 
 #include <future>
 #include <map>
+#include <system_error>
 
 namespace skylore {
 
@@ -130,7 +131,12 @@ void decodeAhead(const QString& resource)
     QPixmap decoded;
     if (ahead.count(resource) || QPixmapCache::find(cacheKey(resource), &decoded))
         return;
-    ahead.emplace(resource, std::async(std::launch::async, decodedImage, pictureFile(resource)));
+    try {
+        ahead.emplace(resource,
+                      std::async(std::launch::async, decodedImage, pictureFile(resource)));
+    } catch (const std::system_error&) {
+        // No thread to be had: the picture is decoded when it is first shown.
+    }
 }
 
 QIcon iconOnDemand(std::function<QIcon()> make)
