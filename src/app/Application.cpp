@@ -59,18 +59,14 @@ void configureApplication(QApplication& app)
 
 namespace {
 
-// The platform the application object will draw with, as it reads it: the -platform option,
-// else QT_QPA_PLATFORM; empty for the desktop's own.
+// The platform the application object will draw with, read as it reads it: the -platform
+// option (or --platform) with its value, else QT_QPA_PLATFORM; empty for the desktop's own.
 std::string_view platformAsked(int argc, char* argv[])
 {
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i + 1 < argc; ++i) {
         const std::string_view arg = argv[i];
-        for (std::string_view option : {"-platform", "--platform"}) {
-            if (arg == option && i + 1 < argc)
-                return argv[i + 1];
-            if (arg.starts_with(option) && arg.substr(option.size()).starts_with('='))
-                return arg.substr(option.size() + 1);
-        }
+        if (arg == "-platform" || arg == "--platform")
+            return argv[i + 1];
     }
     const char* variable = std::getenv("QT_QPA_PLATFORM");
     return variable ? variable : "";
@@ -183,16 +179,12 @@ CommandLine readCommandLine(int argc, char* argv[])
 
 bool displayAvailable(int argc, char* argv[])
 {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
         const char* value = std::getenv(variable);
         if (value && *value)
             return true;
     }
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0)
-            return true;
-    }
-    return false;
+    return !platformAsked(argc, argv).empty();
 }
 
 } // namespace skylore
