@@ -461,6 +461,11 @@ class Session:
             # A list or grid first focuses its current item, then itself.
             if any(g == acc or g.parent == acc for g in gained if g is not None):
                 break
+            # On a loaded machine Qt now and then takes the release of Alt after an access
+            # key for a tap of Alt alone, and puts the menu bar in keyboard mode, where Tab
+            # walks the menus; Esc leaves it, as it would for a user.
+            if any(g is not None and g.getRoleName() == "menu item" for g in gained):
+                self.key("Escape")
         self.wait(f"{expected} to have the keyboard focus",
                   lambda: self.has_state(acc, "focused") or self.describe_focus(),
                   accept=lambda result: result is True)
