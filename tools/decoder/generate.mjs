@@ -1,8 +1,10 @@
 // Builds the IATA code decoder: the published rows (published.csv, word for word, mended only
 // where mended.csv says the code now belongs to another airport) completed with every code of
-// a U.S. airport with scheduled passenger service and every code the program shows elsewhere
-// (the Finder rows and the state maps drawn from them, the mileage airports). Reads the
-// committed Finder and mileage tables when it runs, so run it again after either changes:
+// a U.S. airport with scheduled passenger service (service.csv overrules a flag the records do
+// not bear out), every code the program shows elsewhere (the Finder rows and the state maps
+// drawn from them, the mileage airports) and the U.S. metropolitan area codes (metro.csv,
+// whose airports decode too). Reads the committed Finder and mileage tables when it runs, so
+// run it again after either changes:
 //   node tools/decoder/generate.mjs
 // Writes tools/decoder/decoder.csv, src/data/iata.h and src/data/iata.cpp. See README.md.
 import { createRequire } from 'node:module';
@@ -61,8 +63,8 @@ async function loadOurAirports() {
 
 // --- The codes ------------------------------------------------------------------------------
 
-// Codes the program shows: every airport of a Finder row (the state maps draw the same codes)
-// and every airport of the mileage tables.
+// Codes the program shows: every airport of a Finder row (the state maps draw the same codes),
+// of the mileage tables and of a metropolitan row's name.
 function shownCodes(metro) {
   const shown = new Map();
   const add = (code, where) => shown.set(code, shown.get(code) ?? where);
