@@ -133,6 +133,7 @@ private slots:
     void decoder();
     void decoderOrder();
     void decoderMatchesItsSources();
+    void decoderReviewedTables();
     void shownCodesDecode();
 
 private:
@@ -665,6 +666,16 @@ void TestFinderData::decoder_data()
                                                 << "Butte Bert Mooney Airport";
     QTest::newRow("seaplane base of a Finder row") << "LKE"
                                                    << "Seattle Kenmore Air Harbor Seaplane Base";
+    QTest::newRow("town not doubled") << "DFW"
+                                      << "Dallas Fort Worth International Airport";
+    QTest::newRow("metro New York") << "NYC"
+                                    << "New York City, all airports (JFK, LGA, EWR)";
+    QTest::newRow("metro Washington") << "WAS"
+                                      << "Washington, all airports (IAD, DCA, BWI)";
+    QTest::newRow("metro Chicago") << "CHI"
+                                   << "Chicago, all airports (ORD, MDW)";
+    QTest::newRow("metro Detroit") << "DTT"
+                                   << "Detroit, all airports (DTW, DET, YIP)";
 }
 
 void TestFinderData::decoder()
@@ -722,6 +733,29 @@ void TestFinderData::decoderMatchesItsSources()
         } else {
             QCOMPARE(QLatin1String(row->name), p["name"]);
         }
+    }
+}
+
+// The reviewed tables hold: every airport a metropolitan row names decodes, and a code found
+// to have no scheduled service is in the table only where the program shows it.
+void TestFinderData::decoderReviewedTables()
+{
+    const auto metro = decoderCsv("metro.csv");
+    QVERIFY(!metro.isEmpty());
+    for (const auto& m : metro) {
+        QVERIFY2(m["source"].contains(QLatin1String("IATA")), qPrintable(m["code"]));
+        for (const QString& airport : m["airports"].split(QLatin1Char(' '))) {
+            QVERIFY2(m["name"].contains(airport), qPrintable(m["code"] + ' ' + airport));
+            QVERIFY2(decoded(airport) != nullptr, qPrintable(m["code"] + ' ' + airport));
+        }
+    }
+    QHash<QString, QString> basis;
+    for (const auto& r : decoderCsv("decoder.csv"))
+        basis.insert(r["code"], r["basis"]);
+    for (const auto& s : decoderCsv("service.csv")) {
+        QVERIFY2(!s["reason"].isEmpty(), qPrintable(s["code"]));
+        if (s["service"] == QLatin1String("no") && basis.contains(s["code"]))
+            QVERIFY2(basis[s["code"]].startsWith(QLatin1String("shown:")), qPrintable(s["code"]));
     }
 }
 

@@ -9,7 +9,7 @@ struct DecodeRow {
     const char* name;
 };
 
-constexpr int kDecodeCount = 797;
+constexpr int kDecodeCount = 800;
 
 // Ascending by code; the published rows keep their names, dated ones included.
 extern const DecodeRow kDecode[kDecodeCount];

@@ -1,8 +1,10 @@
 // Builds the IATA code decoder: the published rows (published.csv, word for word, mended only
 // where mended.csv says the code now belongs to another airport) completed with every code of
-// a U.S. airport with scheduled passenger service and every code the program shows elsewhere
-// (the Finder rows and the state maps drawn from them, the mileage airports). Reads the
-// committed Finder and mileage tables when it runs, so run it again after either changes:
+// a U.S. airport with scheduled passenger service (service.csv overrules a flag the records do
+// not bear out), every code the program shows elsewhere (the Finder rows and the state maps
+// drawn from them, the mileage airports) and the U.S. metropolitan area codes (metro.csv,
+// whose airports decode too). Reads the committed Finder and mileage tables when it runs, so
+// run it again after either changes:
 //   node tools/decoder/generate.mjs
 // Writes tools/decoder/decoder.csv, src/data/iata.h and src/data/iata.cpp. See README.md.
 import { createRequire } from 'node:module';
@@ -11,13 +13,12 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { readCsv, csvLine } from '../lib/csv.mjs';
 import { writeIfChanged } from '../lib/files.mjs';
+import { NAME_MAX, publishedStyle } from './names.mjs';
 
 const require = createRequire(import.meta.url);
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../..');
 
-// The longest name the decoder's grid shows in full.
-const NAME_MAX = 69;
 // The 50 states and DC, and the territories the sources cover, by the country codes they use.
 const COUNTRIES = ['US', 'PR', 'VI', 'GU', 'AS', 'MP', 'UM'];
 // OurAirports types that carry no airline flights.
@@ -62,20 +63,23 @@ async function loadOurAirports() {
 
 // --- The codes ------------------------------------------------------------------------------
 
-// Codes the program shows: every airport of a Finder row (the state maps draw the same codes)
-// and every airport of the mileage tables.
-function shownCodes() {
+// Codes the program shows: every airport of a Finder row (the state maps draw the same codes),
+// of the mileage tables and of a metropolitan row's name.
+function shownCodes(metro) {
   const shown = new Map();
   const add = (code, where) => shown.set(code, shown.get(code) ?? where);
   for (const r of readCsv(path.join(repo, 'tools/finder/rows.csv'))) add(r.airport, 'Finder row');
   for (const a of readCsv(path.join(repo, 'tools/mileage/airports.csv')))
     add(a.code, 'mileage airport');
+  for (const m of metro) for (const code of m.airports.split(' ')) add(code, `in ${m.code}`);
   return shown;
 }
 
 // The decision on scheduled service for each code: the Finder's weighing where it weighed the
-// code (tools/finder/state_airports.csv), otherwise the flags by the same rules.
+// code (tools/finder/state_airports.csv), otherwise the flags by the same rules, unless
+// service.csv records otherwise.
 function servedCodes(s1, s2, s3) {
+  const reviewed = new Map(readCsv(path.join(here, 'service.csv')).map((r) => [r.code, r]));
   const served = new Map();
   const weighed = new Set();
   for (const r of readCsv(path.join(repo, 'tools/finder/state_airports.csv'))) {
@@ -90,7 +94,9 @@ function servedCodes(s1, s2, s3) {
   for (const [code, a] of [...s1].sort(([a], [b]) => (a < b ? -1 : 1))) {
     if (weighed.has(code) || a.scheduled_service !== 'TRUE') continue;
     const o = s3.get(code);
-    if (o && !COUNTRIES.includes(o.country)) {
+    if (reviewed.get(code)?.service === 'no') {
+      excluded.push(`${code}: service.csv: ${reviewed.get(code).reason}`);
+    } else if (o && !COUNTRIES.includes(o.country)) {
       excluded.push(
         `${code}: airport-data-js places it in the U.S. (${a.airport}), OurAirports gives the code to ${o.name} (${o.country})`,
       );
@@ -107,33 +113,6 @@ function servedCodes(s1, s2, s3) {
 }
 
 // --- Names ----------------------------------------------------------------------------------
-
-// Plain ASCII, as the published names are: accents and the Hawaiian okina dropped, dashes as
-// hyphens.
-function ascii(s) {
-  return s
-    .normalize('NFD')
-    .replace(/[\u2013\u2014]/g, '-')
-    .replace(/[\u2018\u2019]/g, "'")
-    .replace(/[^\x20-\x7e]/g, '')
-    .replace(/\s+/g, ' ')
-    .trim();
-}
-
-// The published style: the town first where the airport's name does not already say it
-// ("Butte Bert Mooney Airport"), no state. A municipality's qualifier ("Honolulu, Oahu",
-// "Waimea (Kamuela)") stays out of the name.
-function publishedStyle(name, city) {
-  const n = ascii(name);
-  const town = city ? ascii(city).split(/[,(]/)[0].trim() : '';
-  const towns = town
-    .split(/[/,]/)
-    .map((t) => t.trim().toLowerCase())
-    .filter(Boolean);
-  if (!town || towns.some((t) => n.toLowerCase().includes(t))) return n;
-  const withTown = `${town} ${n}`;
-  return withTown.length <= NAME_MAX ? withTown : n;
-}
 
 function nameOf(code, s1, s3, tableNames) {
   const o = s3.get(code);
@@ -167,7 +146,8 @@ async function main() {
   const [s1, s2, s3] = [await loadAirportDataJs(), loadAirportsJson(), await loadOurAirports()];
   const published = readCsv(path.join(here, 'published.csv'));
   const mended = new Map(readCsv(path.join(here, 'mended.csv')).map((m) => [m.code, m]));
-  const shown = shownCodes();
+  const metro = readCsv(path.join(here, 'metro.csv'));
+  const shown = shownCodes(metro);
   const { served, excluded } = servedCodes(s1, s2, s3);
   const names = tableNames();
 
@@ -184,6 +164,10 @@ async function main() {
   for (const code of new Set([...served.keys(), ...shown.keys()])) {
     if (!rows.has(code)) rows.set(code, nameOf(code, s1, s3, names));
   }
+  for (const m of metro) {
+    if (rows.has(m.code)) throw new Error(`metro.csv: ${m.code} is an airport's code`);
+    rows.set(m.code, { name: m.name, source: 'metro.csv' });
+  }
   const codes = [...rows.keys()].sort();
   for (const code of codes) {
     const r = rows.get(code);
@@ -194,6 +178,7 @@ async function main() {
       served.get(code),
       shown.has(code) ? `shown: ${shown.get(code)}` : '',
       r.source === 'published' || r.source === 'mended.csv' ? 'published' : '',
+      r.source === 'metro.csv' ? 'IATA metropolitan area code' : '',
     ]
       .filter(Boolean)
       .join('; ');
@@ -244,7 +229,9 @@ async function main() {
     [path.join(repo, 'src/data/iata.cpp'), cpp.join('\n')],
     [path.join(repo, 'src/data/iata.h'), header.join('\n')],
   ].filter(([p, text]) => writeIfChanged(p, text));
-  console.log(`${codes.length} codes (${published.length} published, ${mended.size} mended)`);
+  console.log(
+    `${codes.length} codes (${published.length} published, ${mended.size} mended, ${metro.length} metropolitan areas)`,
+  );
   console.log(`left out:\n  ${excluded.join('\n  ')}`);
   console.log(
     changed.length
