@@ -1,5 +1,6 @@
 #include "ListBox.h"
 
+#include "Announcer.h"
 #include "ListBoxItems.h"
 
 #include <QListView>
@@ -34,6 +35,7 @@ ListBox::ListBox(QWidget* parent, const char* name, bool sorted)
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setUniformItemSizes(true);
     connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListBox::Click);
+    sayCurrentItemOnEntry(view_);
 }
 
 ListBox::~ListBox()

@@ -361,6 +361,72 @@ def find_town(s):
     say(f"Find a Town: Kirkland WA shows as the Finder row {row!r}")
 
 
+# The real client: what Orca, the screen reader, says at each step, read back from its debug
+# log. Each row: what the user does, the keys, and what Orca must say, in that order, before
+# the next step (Orca also echoes the keys, which the rows leave out).
+ORCA_STEPS = [
+    ("Mileage page", ["alt+m"], ["Select First city"]),
+    ("type the start of Aberdeen SD", list("aber"), ["Aberdeen SD"]),
+    ("Tab into the destinations", ["Tab"], ["Select Second city", "Minneapolis MN", "257"]),
+    ("Enter adds the leg", ["Return"],
+     ["Aberdeen SD  -  Minneapolis MN  =  257", "Trip Total: 257"]),
+    ("Down, Enter adds a second leg", ["Down", "Return"],
+     ["Aberdeen SD  -  Pierre SD  =  118", "Trip Total: 375"]),
+    ("Tab into the trip list", ["Tab"], ["Trip List", "Aberdeen SD  -  Minneapolis MN  =  257"]),
+    ("Delete removes the leg", ["Delete"],
+     ["Removed Aberdeen SD  -  Minneapolis MN  =  257", "Trip Total: 118"]),
+    ("Tab to the total", ["Tab"], ["Trip Total:", "118"]),
+    ("Alt+L clears the trip", ["alt+l"], ["Trip cleared", "Trip Total"]),
+    ("Contract of Carriage page", ["alt+o"], ["Next two pages"]),
+    ("Alt+> turns a page", ["alt+greater"], ["pages 1 and 2"]),
+    ("Shift+Tab to the booklet", ["shift+Tab"], ["Contract of Carriage booklet, pages 1 and 2"]),
+    ("Down reads the next line", ["Down"], []),
+    ("flat review: the current line", ["KP_8"], []),
+    ("Airline Ticket Tutorial page", ["alt+k"], ["A. Issuing Airline"]),
+    ("Tab to C", ["Tab", "Tab"], ["C. Ticket Number"]),
+    ("Space chooses section C", ["space"],
+     ["C. Ticket Number", "This is the ticket number, unique to every ticket."]),
+    ("Tab to the commentary", ["Tab"] * 14, ["Section commentary"]),
+    ("Down reads its next line", ["Down"], []),
+    ("Airport Finder page, type the start of California", ["alt+f"] + list("cali"),
+     ["California", "801 towns"]),
+    ("Tab into the towns", ["Tab"], ["Airport Finder", "Adelanto"]),
+    ("Down to the next town", ["Down"], ["Agoura"]),
+    ("Find a Town, Kirkland, Enter", ["ctrl+f"] + list("kirkl") + ["Return"], ["Kirkland"]),
+]
+
+
+def orca(s):
+    """Orca running headless beside the program: the steps of ORCA_STEPS from the keyboard,
+    each with what Orca says, read back from its debug log."""
+    s.wait("Orca to present the main window", s.speech,
+           lambda spoken: any("Skylore - USA" in u for u in spoken))
+    heard = len(s.speech())
+    for what, keys, expected in ORCA_STEPS:
+        s.key(*keys)
+
+        def spoken_in_order():
+            said = s.speech(heard)
+            at = 0
+            for text in said:
+                if at < len(expected) and expected[at] in text:
+                    at += 1
+            return said if at == len(expected) else None
+        said = s.wait(f"Orca to say {expected!r} after: {what}", spoken_in_order,
+                      limit=harness.LIMIT * 2)
+        # Nothing spoken after the keys for a moment: the step is over.
+        settled = len(said)
+        while True:
+            time.sleep(1.0)
+            more = s.speech(heard)
+            if len(more) == settled:
+                break
+            settled = len(more)
+        said = s.speech(heard)
+        heard += len(said)
+        say(f"{what}: {[u.strip() for u in said if not u.endswith(' ')]!r}")
+
+
 def ink_box(s, acc, inset=1):
     """The bounding box (x, y, width, height) of the dark ink inside acc as the screen shows
     it, relative to acc, leaving out `inset` pixels at its right and bottom (a grid line or a
@@ -699,8 +765,9 @@ def help_viewer(s):
 SCENARIOS = {f.__name__: f for f in (command_line, mileage, alternates, booklet, tutorial,
                                        finder, finder_columns, find_town, keyboard, help_line,
                                        about, centring, maximise, maximise_wayland, small_screen,
-                                       help_viewer)}
+                                       help_viewer, orca)}
 SESSIONS = {
+    orca: dict(orca=True),
     maximise_wayland: dict(wayland=True),
     small_screen: dict(screen=(1280, 900), program_env={"QT_SCALE_FACTOR": "2"}),
 }
