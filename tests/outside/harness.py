@@ -453,15 +453,18 @@ class Session:
         subprocess.run(["xdotool", *args], env=self.env, check=True,
                        stdout=subprocess.DEVNULL, timeout=LIMIT)
 
-    def key(self, *keys):
+    def key(self, *keys, pause=None):
         """Presses keys in turn; "alt+m" holds Alt, presses and releases M, then lets go of
-        Alt, the order in which a careful typist's fingers move."""
+        Alt, the order in which a careful typist's fingers move. With a pause (seconds) the
+        fingers wait that long between moves, as a screen reader, which sees every key before
+        the program does, needs."""
+        wait = ["sleep", str(pause)] if pause else []
         strokes = []
         for key in keys:
             *held, last = key.split("+")
-            strokes += [part for mod in held for part in ("keydown", mod)]
-            strokes += ["key", last]
-            strokes += [part for mod in reversed(held) for part in ("keyup", mod)]
+            strokes += [part for mod in held for part in ("keydown", mod, *wait)]
+            strokes += ["key", last, *wait]
+            strokes += [part for mod in reversed(held) for part in ("keyup", mod, *wait)]
         self.xdotool(*strokes)
 
     def type(self, text):

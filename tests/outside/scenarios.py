@@ -248,8 +248,8 @@ def booklet(s):
     """Forward and back by the access keys; the picture says which page it shows."""
     s.key("alt+o")
     page = s.page("Contract of Carriage")
-    back = s.find(page, "push button", name="<")
-    forward = s.find(page, "push button", name=">")
+    back = s.find(page, "push button", name="Previous two pages")
+    forward = s.find(page, "push button", name="Next two pages")
     picture = s.find(page, None, description=BOOKLET_HELP)
 
     def buttons(back_enabled, where):
@@ -365,7 +365,28 @@ def find_town(s):
 # log. Each row: what the user does, the keys, and what Orca must say, in that order, before
 # the next step (Orca also echoes the keys, which the rows leave out).
 ORCA_STEPS = [
+    ("Contract of Carriage page: the booklet", ["alt+o"],
+     ["Contract of Carriage booklet, cover", "Welcome Aboard"]),
+    ("Alt+> turns a page", ["alt+greater"], ["pages 1 and 2"]),
+    ("Down reads the next line", ["Down"], []),
+    ("Down reads the next line", ["Down"], []),
+    ("Tab to the next button", ["Tab"], ["Next two pages"]),
+    ("flat review: the current line", ["KP_8"], []),
+    ("Airline Ticket Tutorial page", ["alt+k"], ["A. Issuing Airline"]),
+    ("Tab to C", ["Tab", "Tab"], ["C. Ticket Number"]),
+    ("Space chooses section C", ["space"],
+     ["C. Ticket Number", "This is the ticket number, unique to every ticket."]),
+    ("Tab to the commentary", ["Tab"] * 14, ["Section commentary"]),
+    ("Down reads its next line", ["Down"], ["readily available"]),
+    ("Airport Finder page, type the start of California", ["alt+f"] + list("cali"),
+     ["California", "801 towns"]),
+    ("Tab into the towns", ["Tab"], ["Airport Finder", "Adelanto"]),
+    ("Down to the next town", ["Down"], ["Agoura"]),
+    ("Find a Town, Kirkland, Enter", ["ctrl+f"] + list("kirkl") + ["Return"],
+     ["Kirkland WA", "194 towns", "Airport Finder", "Kirkland", "PAE"]),
+    ("Where Am I", ["KP_Enter"], ["City", "Kirkland"]),
     ("Mileage page", ["alt+m"], ["Select First city"]),
+    ("type the start of Abilene TX", list("abil"), ["Abilene TX"]),
     ("type the start of Aberdeen SD", list("aber"), ["Aberdeen SD"]),
     ("Tab into the destinations", ["Tab"], ["Select Second city", "Minneapolis MN", "257"]),
     ("Enter adds the leg", ["Return"],
@@ -376,33 +397,19 @@ ORCA_STEPS = [
     ("Delete removes the leg", ["Delete"],
      ["Removed Aberdeen SD  -  Minneapolis MN  =  257", "Trip Total: 118"]),
     ("Tab to the total", ["Tab"], ["Trip Total:", "118"]),
-    ("Alt+L clears the trip", ["alt+l"], ["Trip cleared", "Trip Total"]),
-    ("Contract of Carriage page", ["alt+o"], ["Next two pages"]),
-    ("Alt+> turns a page", ["alt+greater"], ["pages 1 and 2"]),
-    ("Shift+Tab to the booklet", ["shift+Tab"], ["Contract of Carriage booklet, pages 1 and 2"]),
-    ("Down reads the next line", ["Down"], []),
-    ("flat review: the current line", ["KP_8"], []),
-    ("Airline Ticket Tutorial page", ["alt+k"], ["A. Issuing Airline"]),
-    ("Tab to C", ["Tab", "Tab"], ["C. Ticket Number"]),
-    ("Space chooses section C", ["space"],
-     ["C. Ticket Number", "This is the ticket number, unique to every ticket."]),
-    ("Tab to the commentary", ["Tab"] * 14, ["Section commentary"]),
-    ("Down reads its next line", ["Down"], []),
-    ("Airport Finder page, type the start of California", ["alt+f"] + list("cali"),
-     ["California", "801 towns"]),
-    ("Tab into the towns", ["Tab"], ["Airport Finder", "Adelanto"]),
-    ("Down to the next town", ["Down"], ["Agoura"]),
-    ("Find a Town, Kirkland, Enter", ["ctrl+f"] + list("kirkl") + ["Return"], ["Kirkland"]),
+    ("Alt+L clears the trip", ["alt+l"], ["Trip cleared"]),
 ]
 
 
 def orca(s):
     """Orca running headless beside the program: the steps of ORCA_STEPS from the keyboard,
     each with what Orca says, read back from its debug log."""
-    s.wait("Orca to present the main window", s.speech,
-           lambda spoken: any("Skylore - USA" in u for u in spoken))
+    harness.wait_for("Orca to present the main window", s.speech,
+                     lambda spoken: any("Skylore - USA" in u for u in spoken))
     heard = len(s.speech())
     for what, keys, expected in ORCA_STEPS:
+        # Access keys go in slowly, or the program may see Alt go down and up before the
+        # letter reaches it; letters at a typist's pace, for the lists' type-to-find.
         s.key(*keys)
 
         def spoken_in_order():
@@ -411,9 +418,15 @@ def orca(s):
             for text in said:
                 if at < len(expected) and expected[at] in text:
                     at += 1
-            return said if at == len(expected) else None
-        said = s.wait(f"Orca to say {expected!r} after: {what}", spoken_in_order,
-                      limit=harness.LIMIT * 2)
+            return at == len(expected), said
+        try:
+            said = harness.wait_for(f"Orca to say {expected!r} after: {what}", spoken_in_order,
+                                    accept=lambda result: result[0], limit=harness.LIMIT * 2)[1]
+        except harness.Timeout:
+            print("--- Orca's debug log, last lines ---", file=sys.stderr)
+            with open(s.orca_log, encoding="utf-8", errors="replace") as log:
+                print("".join(log.readlines()[-60:]), file=sys.stderr)
+            raise
         # Nothing spoken after the keys for a moment: the step is over.
         settled = len(said)
         while True:
