@@ -8,8 +8,8 @@
 #include "controls/SSTab.h"
 #include "tutorial/BookletPage.h"
 
-#include <QAccessible>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -78,8 +78,8 @@ private Q_SLOTS:
         unnamed.removeDuplicates();
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
         // The walk reaches into every page.
-        for (const char* control : {"Help", "Select First city", "Alternate Airports", "Next two pages",
-                                    "N. Reissue Information", "Airport Finder"})
+        for (const char* control : {"Help", "Select First city", "Alternate Airports",
+                                    "Next two pages", "N. Reissue Information", "Airport Finder"})
             QVERIFY2(named.contains(control), control);
     }
 
@@ -213,7 +213,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("grid");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("destinations") << 1 << "MSFlxCityMile" << QStringList{"Destination", "Miles"};
+        QTest::newRow("destinations")
+            << 1 << "MSFlxCityMile" << QStringList{"Destination", "Miles"};
         QTest::newRow("alternates")
             << 2 << "MSFlxGridAlternate"
             << QStringList{"Original Airport", "Alternate Airport", "Land Miles"};
@@ -232,9 +233,9 @@ private Q_SLOTS:
         // Every grid has a row to show once a departure or a state is chosen.
         selectListItem(fixture.find<ListBox>("lstCities"), 0);
         selectListItem(fixture.find<ListBox>("lstMaps"), 4);
-        QAccessibleTableInterface* table =
-            QAccessible::queryAccessibleInterface(fixture.find<FlexGrid>(qPrintable(grid))->widget())
-                ->tableInterface();
+        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(
+                                               fixture.find<FlexGrid>(qPrintable(grid))->widget())
+                                               ->tableInterface();
         QVERIFY(table);
         QCOMPARE(table->columnCount(), names.size());
         QStringList read;
@@ -249,33 +250,60 @@ private Q_SLOTS:
     // what follows it.
     void resultsAnnounced_data()
     {
+        QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("said");
         QTest::addColumn<QString>("detail");
-        QTest::newRow("booklet turned") << "pageContract" << "cmdFWD"
-                                        << "Contract of Carriage booklet, pages 1 and 2" << "";
-        QTest::newRow("booklet turned back")
-            << "pageContract" << "cmdFWD cmdFWD cmdBack"
-            << "Contract of Carriage booklet, pages 1 and 2" << "";
-        QTest::newRow("ticket section")
-            << "pageTicketTutorial" << "cmdTktC" << "C. Ticket Number"
-            << "This is the ticket number, unique to every ticket.";
-        QTest::newRow("important points") << "pageTicketTutorial" << "cmdTKTPoints"
-                                          << "Important points to remember" << "";
-        QTest::newRow("state chosen") << "pageAirportFinder" << "lstMaps=4" << "801 towns" << "";
+        const QString aberdeen = "lstCities=0 MSFlxCityMile@0 MSFlxCityMile@1";
+        QTest::newRow("leg added") << 1 << "pageMileage"
+                                   << "lstCities=0 MSFlxCityMile@0"
+                                   << "Aberdeen SD  -  Minneapolis MN  =  257"
+                                   << "Trip Total: 257";
+        QTest::newRow("leg removed") << 1 << "pageMileage" << aberdeen + " lstSegments=0 cmdRemove"
+                                     << "Removed Aberdeen SD  -  Minneapolis MN  =  257"
+                                     << "Trip Total: 118";
+        QTest::newRow("trip cleared") << 1 << "pageMileage" << aberdeen + " cmdClearMileage"
+                                      << "Trip cleared"
+                                      << "";
+        QTest::newRow("booklet turned") << 3 << "pageContract"
+                                        << "cmdFWD"
+                                        << "Contract of Carriage booklet, pages 1 and 2"
+                                        << "";
+        QTest::newRow("booklet turned back") << 3 << "pageContract"
+                                             << "cmdFWD cmdFWD cmdBack"
+                                             << "Contract of Carriage booklet, pages 1 and 2"
+                                             << "";
+        QTest::newRow("ticket section") << 4 << "pageTicketTutorial"
+                                        << "cmdTktC"
+                                        << "C. Ticket Number"
+                                        << "This is the ticket number, unique to every ticket.";
+        QTest::newRow("important points") << 4 << "pageTicketTutorial"
+                                          << "cmdTKTPoints"
+                                          << "Important points to remember"
+                                          << "";
+        QTest::newRow("state chosen") << 5 << "pageAirportFinder"
+                                      << "lstMaps=4"
+                                      << "801 towns"
+                                      << "";
     }
 
     void resultsAnnounced()
     {
+        QFETCH(int, tab);
         QFETCH(QString, page);
         QFETCH(QString, action);
         QFETCH(QString, said);
         QFETCH(QString, detail);
         MainWindowFixture fixture;
-        // Buttons to click, or a list and the position to select in it: "lstMaps=4".
+        fixture.find<SSTab>("SSTab1")->setTab(tab);
+        // Buttons to click, a list and the position to select in it ("lstMaps=4"), or a grid
+        // and the row to click ("MSFlxCityMile@0").
         for (const QString& step : action.split(' ')) {
-            if (step.contains('='))
+            if (step.contains('@'))
+                clickCell(fixture.find<FlexGrid>(qPrintable(step.section('@', 0, 0))),
+                          step.section('@', 1).toInt(), 0);
+            else if (step.contains('='))
                 selectListItem(fixture.find<ListBox>(qPrintable(step.section('=', 0, 0))),
                                step.section('=', 1).toInt());
             else
@@ -307,8 +335,8 @@ private Q_SLOTS:
         const auto lineAtCaret = [text] {
             int start = 0;
             int end = 0;
-            return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start,
-                                      &end)
+            return text
+                ->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
                 .remove('\n');
         };
         QCOMPARE(lineAtCaret(), lines[0]);

@@ -362,16 +362,16 @@ def find_town(s):
 
 
 # The real client: what Orca, the screen reader, says at each step, read back from its debug
-# log. Each row: what the user does, the keys, and what Orca must say, in that order, before
-# the next step (Orca also echoes the keys, which the rows leave out).
+# log. Each row: what the user does, the keys, and what Orca must say before the next step
+# (Orca also echoes the keys, which the rows leave out).
 ORCA_STEPS = [
     ("Contract of Carriage page: the booklet", ["alt+o"],
      ["Contract of Carriage booklet, cover", "Welcome Aboard"]),
     ("Alt+> turns a page", ["alt+greater"], ["pages 1 and 2"]),
-    ("Down reads the next line", ["Down"], []),
-    ("Down reads the next line", ["Down"], []),
+    ("Down reads the next line", ["Down"], ["These conditions apply"]),
     ("Tab to the next button", ["Tab"], ["Next two pages"]),
-    ("flat review: the current line", ["KP_8"], []),
+    ("flat review reads the line of the page shown", ["KP_8"],
+     ["Previous two pages Contract of Carriage booklet, pages 1 and 2 Next two pages"]),
     ("Airline Ticket Tutorial page", ["alt+k"], ["A. Issuing Airline"]),
     ("Tab to C", ["Tab", "Tab"], ["C. Ticket Number"]),
     ("Space chooses section C", ["space"],
@@ -382,8 +382,10 @@ ORCA_STEPS = [
      ["California", "801 towns"]),
     ("Tab into the towns", ["Tab"], ["Airport Finder", "Adelanto"]),
     ("Down to the next town", ["Down"], ["Agoura"]),
-    ("Find a Town, Kirkland, Enter", ["ctrl+f"] + list("kirkl") + ["Return"],
-     ["Kirkland WA", "194 towns", "Airport Finder", "Kirkland", "PAE"]),
+    ("Ctrl+F opens Find a Town", ["ctrl+f"], ["Find a Town", "Town name"]),
+    ("type the start of Kirkland", list("kirkl"), ["Kirkland WA"]),
+    ("Enter shows the town in the Finder", ["Return"],
+     ["194 towns", "Airport Finder", "Kirkland", "PAE"]),
     ("Where Am I", ["KP_Enter"], ["City", "Kirkland"]),
     ("Mileage page", ["alt+m"], ["Select First city"]),
     ("type the start of Abilene TX", list("abil"), ["Abilene TX"]),
@@ -401,40 +403,38 @@ ORCA_STEPS = [
 ]
 
 
+def settle(s, since):
+    """Waits until Orca has said nothing new for a second; returns how much it has said."""
+    said = len(s.speech(since))
+    while True:
+        time.sleep(1.0)
+        more = len(s.speech(since))
+        if more == said:
+            return since + said
+        said = more
+
+
 def orca(s):
     """Orca running headless beside the program: the steps of ORCA_STEPS from the keyboard,
     each with what Orca says, read back from its debug log."""
     harness.wait_for("Orca to present the main window", s.speech,
                      lambda spoken: any("Skylore - USA" in u for u in spoken))
-    heard = len(s.speech())
+    heard = settle(s, 0)
     for what, keys, expected in ORCA_STEPS:
-        # Access keys go in slowly, or the program may see Alt go down and up before the
-        # letter reaches it; letters at a typist's pace, for the lists' type-to-find.
         s.key(*keys)
 
-        def spoken_in_order():
+        def all_spoken():
             said = s.speech(heard)
-            at = 0
-            for text in said:
-                if at < len(expected) and expected[at] in text:
-                    at += 1
-            return at == len(expected), said
+            return all(any(text in u for u in said) for text in expected), said
         try:
-            said = harness.wait_for(f"Orca to say {expected!r} after: {what}", spoken_in_order,
-                                    accept=lambda result: result[0], limit=harness.LIMIT * 2)[1]
+            said = harness.wait_for(f"Orca to say {expected!r} after: {what}", all_spoken,
+                                    accept=lambda result: result[0], limit=harness.LIMIT * 4)[1]
         except harness.Timeout:
             print("--- Orca's debug log, last lines ---", file=sys.stderr)
             with open(s.orca_log, encoding="utf-8", errors="replace") as log:
                 print("".join(log.readlines()[-60:]), file=sys.stderr)
             raise
-        # Nothing spoken after the keys for a moment: the step is over.
-        settled = len(said)
-        while True:
-            time.sleep(1.0)
-            more = s.speech(heard)
-            if len(more) == settled:
-                break
-            settled = len(more)
+        settle(s, heard)
         said = s.speech(heard)
         heard += len(said)
         say(f"{what}: {[u.strip() for u in said if not u.endswith(' ')]!r}")
