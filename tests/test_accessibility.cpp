@@ -281,7 +281,7 @@ private Q_SLOTS:
         QTest::newRow("important points") << 4 << "pageTicketTutorial"
                                           << "cmdTKTPoints"
                                           << "Important points to remember"
-                                          << "";
+                                          << "Important points to know about an Airline Ticket";
         QTest::newRow("state chosen") << 5 << "pageAirportFinder"
                                       << "lstMaps=4"
                                       << "801 towns"
@@ -314,8 +314,9 @@ private Q_SLOTS:
         QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(announcer);
         QCOMPARE(notice->role(), QAccessible::Notification);
         QCOMPARE(notice->text(QAccessible::Name), said);
-        QVERIFY2(notice->text(QAccessible::Description).startsWith(detail),
-                 qPrintable(notice->text(QAccessible::Description)));
+        const QString description = notice->text(QAccessible::Description);
+        QVERIFY2(detail.isEmpty() ? description.isEmpty() : description.startsWith(detail),
+                 qPrintable(description));
         QCOMPARE(notice->parent()->object(), announcer->page());
     }
 
