@@ -378,8 +378,8 @@ ORCA_STEPS = [
      ["C. Ticket Number", "This is the ticket number, unique to every ticket."]),
     ("Tab to the commentary", ["Tab"] * 14, ["Section commentary"]),
     ("Down reads its next line", ["Down"], ["readily available"]),
-    ("Airport Finder page, type the start of California", ["alt+f"] + list("cali"),
-     ["California", "801 towns"]),
+    ("Airport Finder page", ["alt+f"], ["Select a State"]),
+    ("type the start of California", list("cali"), ["California", "801 towns"]),
     ("Tab into the towns", ["Tab"], ["Airport Finder", "Adelanto"]),
     ("Down to the next town", ["Down"], ["Agoura"]),
     ("Ctrl+F opens Find a Town", ["ctrl+f"], ["Find a Town", "Town name"]),
@@ -421,7 +421,14 @@ def orca(s):
                      lambda spoken: any("Skylore - USA" in u for u in spoken))
     heard = settle(s, 0)
     for what, keys, expected in ORCA_STEPS:
-        s.key(*keys)
+        # Orca sees each key before the program does, and on a busy machine the program may
+        # then meet Alt's release before the letter and open the menu bar: access keys go
+        # in with the fingers resting between moves.
+        if any("+" in key for key in keys):
+            for key in keys:
+                s.key(key, pause=0.3)
+        else:
+            s.key(*keys)
 
         def all_spoken():
             said = s.speech(heard)
