@@ -25,7 +25,7 @@ packages=(
     qt6-documentation-tools assistant-qt6
     fonts-liberation2 fonts-comic-neue
     libbenchmark-dev
-    xvfb xdotool x11-utils openbox dbus at-spi2-core python3-pyatspi xclip imagemagick
+    xvfb xdotool x11-utils openbox dbus at-spi2-core python3-pyatspi xclip imagemagick orca
     weston qt6-wayland
 )
 

@@ -2,11 +2,13 @@
 // a name, and the help texts are its description.
 #include "MainWindowFixture.h"
 
+#include "controls/Announcer.h"
 #include "controls/FlexGrid.h"
 #include "controls/ListBox.h"
 #include "controls/SSTab.h"
 #include "tutorial/BookletPage.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QFile>
 #include <QLabel>
@@ -76,8 +78,8 @@ private Q_SLOTS:
         unnamed.removeDuplicates();
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
         // The walk reaches into every page.
-        for (const char* control : {"Help", "Select First city", "Alternate Airports", ">",
-                                    "N. Reissue Information", "Airport Finder"})
+        for (const char* control : {"Help", "Select First city", "Alternate Airports",
+                                    "Next two pages", "N. Reissue Information", "Airport Finder"})
             QVERIFY2(named.contains(control), control);
     }
 
@@ -202,6 +204,158 @@ private Q_SLOTS:
             fixture.find<QPushButton>(qPrintable("cmdTkt" + section.key()))->click();
             expectWords(fixture.find<QWidget>("imgTicketSection"), sectionHelp, section.value());
         }
+    }
+
+    // A grid names its columns to a screen reader: by its header texts without the blanks that
+    // widen them, or by names of their own where it shows no header.
+    void gridColumnsNamed_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("destinations")
+            << 1 << "MSFlxCityMile" << QStringList{"Destination", "Miles"};
+        QTest::newRow("alternates")
+            << 2 << "MSFlxGridAlternate"
+            << QStringList{"Original Airport", "Alternate Airport", "Land Miles"};
+        QTest::newRow("decoder") << 5 << "MSFlxGridDecode" << QStringList{"Code", "Airport"};
+        QTest::newRow("finder") << 5 << "MSFlxGridAF"
+                                << QStringList{"City", "Miles", "Direction", "Airport"};
+    }
+
+    void gridColumnsNamed()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, grid);
+        QFETCH(QStringList, names);
+        MainWindowFixture fixture;
+        fixture.find<SSTab>("SSTab1")->setTab(page);
+        // Every grid has a row to show once a departure or a state is chosen.
+        selectListItem(fixture.find<ListBox>("lstCities"), 0);
+        selectListItem(fixture.find<ListBox>("lstMaps"), 4);
+        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(
+                                               fixture.find<FlexGrid>(qPrintable(grid))->widget())
+                                               ->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->columnCount(), names.size());
+        QStringList read;
+        for (int col = 0; col < table->columnCount(); ++col) {
+            const auto headers = table->cellAt(0, col)->tableCellInterface()->columnHeaderCells();
+            read << (headers.isEmpty() ? QString() : headers.first()->text(QAccessible::Name));
+        }
+        QCOMPARE(read, names);
+    }
+
+    // A result that shows away from the focus is said as a notification: what it is, then
+    // what follows it.
+    void resultsAnnounced_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("detail");
+        const QString aberdeen = "lstCities=0 MSFlxCityMile@0 MSFlxCityMile@1";
+        QTest::newRow("leg added") << 1 << "pageMileage"
+                                   << "lstCities=0 MSFlxCityMile@0"
+                                   << "Aberdeen SD  -  Minneapolis MN  =  257"
+                                   << "Trip Total: 257";
+        QTest::newRow("leg removed") << 1 << "pageMileage" << aberdeen + " lstSegments=0 cmdRemove"
+                                     << "Removed Aberdeen SD  -  Minneapolis MN  =  257"
+                                     << "Trip Total: 118";
+        QTest::newRow("trip cleared") << 1 << "pageMileage" << aberdeen + " cmdClearMileage"
+                                      << "Trip cleared"
+                                      << "";
+        QTest::newRow("booklet turned") << 3 << "pageContract"
+                                        << "cmdFWD"
+                                        << "Contract of Carriage booklet, pages 1 and 2"
+                                        << "";
+        QTest::newRow("booklet turned back") << 3 << "pageContract"
+                                             << "cmdFWD cmdFWD cmdBack"
+                                             << "Contract of Carriage booklet, pages 1 and 2"
+                                             << "";
+        QTest::newRow("ticket section") << 4 << "pageTicketTutorial"
+                                        << "cmdTktC"
+                                        << "C. Ticket Number"
+                                        << "This is the ticket number, unique to every ticket.";
+        QTest::newRow("important points") << 4 << "pageTicketTutorial"
+                                          << "cmdTKTPoints"
+                                          << "Important points to remember"
+                                          << "Important points to know about an Airline Ticket";
+        QTest::newRow("state chosen") << 5 << "pageAirportFinder"
+                                      << "lstMaps=4"
+                                      << "801 towns"
+                                      << "";
+    }
+
+    void resultsAnnounced()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, page);
+        QFETCH(QString, action);
+        QFETCH(QString, said);
+        QFETCH(QString, detail);
+        MainWindowFixture fixture;
+        fixture.find<SSTab>("SSTab1")->setTab(tab);
+        // Buttons to click, a list and the position to select in it ("lstMaps=4"), or a grid
+        // and the row to click ("MSFlxCityMile@0").
+        for (const QString& step : action.split(' ')) {
+            if (step.contains('@'))
+                clickCell(fixture.find<FlexGrid>(qPrintable(step.section('@', 0, 0))),
+                          step.section('@', 1).toInt(), 0);
+            else if (step.contains('='))
+                selectListItem(fixture.find<ListBox>(qPrintable(step.section('=', 0, 0))),
+                               step.section('=', 1).toInt());
+            else
+                fixture.find<QAbstractButton>(qPrintable(step))->click();
+        }
+        auto* announcer = fixture.find<QWidget>(qPrintable(page))->findChild<Announcer*>();
+        QVERIFY(announcer);
+        QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(announcer);
+        QCOMPARE(notice->role(), QAccessible::Notification);
+        QCOMPARE(notice->text(QAccessible::Name), said);
+        const QString description = notice->text(QAccessible::Description);
+        QVERIFY2(detail.isEmpty() ? description.isEmpty() : description.startsWith(detail),
+                 qPrintable(description));
+        QCOMPARE(notice->parent()->object(), announcer->page());
+    }
+
+    // The booklet takes the focus and reads its text line by line: the arrow keys move the
+    // caret from line to line, and the line at the caret is what a screen reader says.
+    void bookletReadByLine()
+    {
+        MainWindowFixture fixture;
+        fixture.find<SSTab>("SSTab1")->setTab(3);
+        auto* booklet = fixture.find<QWidget>("picCOC");
+        QVERIFY(booklet->focusPolicy() & Qt::TabFocus);
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(booklet)->textInterface();
+        QVERIFY(text);
+        const QStringList lines = text->text(0, text->characterCount()).split('\n');
+        QVERIFY(lines.size() > 3);
+        const auto lineAtCaret = [text] {
+            int start = 0;
+            int end = 0;
+            return text
+                ->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+                .remove('\n');
+        };
+        QCOMPARE(lineAtCaret(), lines[0]);
+        QTest::keyClick(booklet, Qt::Key_Down);
+        QTest::keyClick(booklet, Qt::Key_Down);
+        QCOMPARE(lineAtCaret(), lines[2]);
+        QTest::keyClick(booklet, Qt::Key_Up);
+        QCOMPARE(lineAtCaret(), lines[1]);
+        QTest::keyClick(booklet, Qt::Key_End);
+        QCOMPARE(lineAtCaret(), lines.last());
+        QTest::keyClick(booklet, Qt::Key_Down);
+        QCOMPARE(lineAtCaret(), lines.last());
+        QTest::keyClick(booklet, Qt::Key_Home);
+        QCOMPARE(text->cursorPosition(), 0);
+        // A turned page is read from its top.
+        QTest::keyClick(booklet, Qt::Key_End);
+        fixture.find<QAbstractButton>("cmdFWD")->click();
+        QCOMPARE(text->cursorPosition(), 0);
     }
 
     void helpTextsAreDescriptions()

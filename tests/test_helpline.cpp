@@ -124,7 +124,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("focused");
         QTest::newRow("Mileage") << 'm' << 1 << "lstCities";
-        QTest::newRow("Contract of Carriage") << 'o' << 3 << "cmdFWD"; // Back is off
+        QTest::newRow("Contract of Carriage") << 'o' << 3 << "picCOC"; // the booklet, read by line
         QTest::newRow("Airline Ticket Tutorial") << 'k' << 4 << "cmdTktA";
         QTest::newRow("Airport Finder") << 'f' << 5 << "lstMaps";
     }

@@ -11,6 +11,7 @@
 #include "controls/Twips.h"
 #include "data/product.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -199,7 +200,9 @@ private Q_SLOTS:
             {"cmdRemove", "Remove Highlighted City Pair"},
             {"cmdClearMileage", "Clear Trip Total"},
             {"MSFlxGridAlternate", "Alternate Airports"},
-            {"cmdBack", "<"},
+            {"cmdBack", "Previous two pages"},
+            {"cmdFWD", "Next two pages"},
+            {"imgTicketSection", "Enlarged ticket section"},
             {"lstMaps", "Select a State"},
             {"MSFlxGridDecode", "Decode 3 letter IATA Airport Code"},
             {"imgState", "State Map with Airport Locations"},
@@ -207,6 +210,9 @@ private Q_SLOTS:
         };
         for (const auto& [name, accessible] : names)
             QCOMPARE(fixture->find<QWidget>(name)->accessibleName(), QString(accessible));
+        // Named for what they do, the booklet's buttons still show their arrows.
+        QCOMPARE(fixture->find<QAbstractButton>("cmdBack")->text(), QString("&<"));
+        QCOMPARE(fixture->find<QAbstractButton>("cmdFWD")->text(), QString("&>"));
     }
 };
 

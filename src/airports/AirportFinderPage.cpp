@@ -1,5 +1,6 @@
 #include "AirportFinderPage.h"
 
+#include "controls/Announcer.h"
 #include "controls/BusyPointer.h"
 #include "controls/Controls.h"
 #include "controls/FlexGrid.h"
@@ -45,6 +46,7 @@ AirportFinderPage::AirportFinderPage(QWidget* parent) : QWidget(parent)
     MSFlxGridDecode = new FlexGrid(this, "MSFlxGridDecode", 1, 2, 0, 0);
     placeAt(MSFlxGridDecode->widget(), kMSFlxGridDecode);
     nameByHeading(MSFlxGridDecode->widget(), lblDecode);
+    MSFlxGridDecode->setColumnNames({"Code", "Airport"});
 
     lblMaps =
         makeLabel(this, "lblMaps", kLblMaps, "State Map with Airport Locations", headingLook());
@@ -63,6 +65,7 @@ AirportFinderPage::AirportFinderPage(QWidget* parent) : QWidget(parent)
     setTabOrder(lstMaps->widget(), MSFlxGridAF->widget());
     setTabOrder(MSFlxGridAF->widget(), MSFlxGridDecode->widget());
 
+    announcer_ = new Announcer(this);
     connect(lstMaps, &ListBox::Click, this, &AirportFinderPage::lstMaps_Click);
 }
 
@@ -112,6 +115,8 @@ void AirportFinderPage::lstMaps_Click()
     else
         LoadAFC();
     MSFlxGridAF->setFormatString(kFinderHeader);
+    // The header is row 0.
+    announcer_->announce(QStringLiteral("%1 towns").arg(MSFlxGridAF->Rows() - 1));
 }
 
 void AirportFinderPage::showTown(int position, int index)

@@ -10,6 +10,7 @@ class QLabel;
 
 namespace skylore {
 
+class Announcer;
 class FlexGrid;
 class ListBox;
 class PictureBox;
@@ -47,6 +48,7 @@ private:
     PictureBox* imgState;
     QLabel* lblAF;
     FlexGrid* MSFlxGridAF;
+    Announcer* announcer_;
 };
 
 } // namespace skylore

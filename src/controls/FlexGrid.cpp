@@ -75,6 +75,16 @@ void FlexGrid::setFormatString(const QString& format)
     model_->refresh();
 }
 
+void FlexGrid::setColumnNames(const QStringList& names)
+{
+    model_->setColumnNames(names);
+}
+
+QString FlexGrid::ColumnName(int col) const
+{
+    return model_->columnName(col);
+}
+
 void FlexGrid::AddItem(const QString& rowString)
 {
     model_->addItem(rowString);

@@ -63,6 +63,10 @@ public:
     int ColWidth(int col) const; // twips
     void setColWidth(int col, int twips);
     void setFormatString(const QString& format);
+    // Names the columns for a screen reader, where the grid shows no header row.
+    void setColumnNames(const QStringList& names);
+    // The column's header text without its padding, or the name it was given.
+    QString ColumnName(int col) const;
     void AddItem(const QString& rowString);
     void Clear();
 

@@ -96,9 +96,21 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const
     }
 }
 
+QString FlexGridModel::columnName(int col) const
+{
+    // A header text carries blanks that widen its column, which are no part of its name.
+    if (fixedRows_ > 0)
+        return text(0, col).trimmed();
+    return columnNames_.value(col);
+}
+
 QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || fixedRows_ == 0 || section >= cols_)
+    if (orientation != Qt::Horizontal || section >= cols_)
+        return {};
+    if (role == Qt::AccessibleTextRole)
+        return columnName(section);
+    if (fixedRows_ == 0)
         return {};
     if (role == Qt::DisplayRole)
         return text(0, section);

@@ -47,6 +47,10 @@ public:
     QString setHeader(int col, const QString& segment);
     // Alignments or header texts changed: the views repaint everything.
     void refresh();
+    // What a screen reader calls the columns of a grid that shows no header; a header's own
+    // texts name the columns of a grid that shows one.
+    void setColumnNames(const QStringList& names) { columnNames_ = names; }
+    QString columnName(int col) const;
     void addItem(const QString& rowString);
     // Empties every cell; the rows and columns stay.
     void clear();
@@ -67,6 +71,7 @@ private:
     int fixedCols_ = 0;
     std::vector<Align> align_;
     std::vector<int> widths_; // twips
+    QStringList columnNames_;
     int row_ = 0;
     int col_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "FlexGridView.h"
 
+#include "Announcer.h"
 #include "Controls.h"
 #include "FlexGridModel.h"
 #include "Twips.h"
@@ -97,6 +98,7 @@ FlexGridView::FlexGridView(QWidget* parent, FlexGridModel* model)
         horizontalHeader()->hide();
     horizontalHeader()->installEventFilter(this);
     viewport()->setMouseTracking(true);
+    sayCurrentItemOnEntry(this);
 }
 
 int FlexGridView::cellPadding() const

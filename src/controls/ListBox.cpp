@@ -1,5 +1,6 @@
 #include "ListBox.h"
 
+#include "Announcer.h"
 #include "ListBoxItems.h"
 
 #include <QFocusEvent>
@@ -66,6 +67,7 @@ void ListBox::watchModel()
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setUniformItemSizes(true);
     connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListBox::Click);
+    sayCurrentItemOnEntry(view_);
 }
 
 ListBox::~ListBox()

@@ -22,15 +22,24 @@ public:
     // The picture as shown, decoded now if it was not yet.
     QPixmap shownPicture();
 
+    // A picture of text that a screen reader user reaches with Tab and reads line by line
+    // with the arrow keys, as the eye reads it.
+    void setReadByLine();
+    // The offset of the line being read in the text it holds.
+    int readingAt() const { return readingAt_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void decodePending();
+    void readFrom(int offset);
 
     QString resource_;
     QString text_;
     bool pending_ = false;
+    int readingAt_ = 0;
 };
 
 } // namespace skylore

@@ -1,5 +1,6 @@
 #include "MileagePage.h"
 
+#include "controls/Announcer.h"
 #include "controls/BusyPointer.h"
 #include "controls/Controls.h"
 #include "controls/FlexGrid.h"
@@ -45,6 +46,7 @@ MileagePage::MileagePage(QWidget* parent) : QWidget(parent), trip_(new Trip(this
     MSFlxCityMile = new FlexGrid(this, "MSFlxCityMile", 1, 2, 0, 0);
     placeAt(MSFlxCityMile->widget(), kMSFlxCityMile);
     nameByHeading(MSFlxCityMile->widget(), lblTo);
+    MSFlxCityMile->setColumnNames({"Destination", "Miles"});
 
     Label2 = makeLabel(this, "Label2", kLabel2, "Trip List", headingLook());
     lstSegments = new ListBox(this, "lstSegments", trip_);
@@ -71,6 +73,8 @@ MileagePage::MileagePage(QWidget* parent) : QWidget(parent), trip_(new Trip(this
     // No fixed accessible name: the total is what it presents, and its frame's caption
     // labels it.
     lblTTLMiles = makeLabel(fraTripTotal, "lblTTLMiles", kLblTTLMiles, QString(), total);
+    // Tab stops at the total, so that a screen reader reads it with its heading.
+    lblTTLMiles->setFocusPolicy(Qt::TabFocus);
     cmdClearMileage = makeButton(fraTripTotal, "cmdClearMileage", kCmdClearMileage,
                                  "C&lear Trip Total", windowFont("Arial", 9));
 
@@ -81,6 +85,7 @@ MileagePage::MileagePage(QWidget* parent) : QWidget(parent), trip_(new Trip(this
     connect(cmdClearMileage, &QPushButton::clicked, this, &MileagePage::cmdClearMileage_Click);
     connect(trip_, &Trip::totalChanged, this, &MileagePage::showTotal);
     lstSegments->widget()->installEventFilter(this);
+    announcer_ = new Announcer(this);
 }
 
 bool MileagePage::eventFilter(QObject* watched, QEvent* event)
@@ -187,6 +192,7 @@ void MileagePage::MSFlxCityMile_Click()
     // The pair's destination is left highlighted, whichever of its cells was clicked.
     MSFlxCityMile->setCurrentCell(row, 0);
     trip_->add(leg);
+    announceTotalAfter(Trip::line(leg));
 }
 
 void MileagePage::lstSegments_Click()
@@ -197,14 +203,27 @@ void MileagePage::lstSegments_Click()
 
 void MileagePage::cmdRemove_Click()
 {
+    const QStringList lines = lstSegments->HighlightedItems();
     trip_->remove(lstSegments->HighlightedPositions());
     cmdRemove->setEnabled(false);
+    if (!lines.isEmpty())
+        announceTotalAfter(lines.size() == 1
+                               ? "Removed " + lines.first()
+                               : QStringLiteral("Removed %1 city pairs").arg(lines.size()));
 }
 
 void MileagePage::cmdClearMileage_Click()
 {
     trip_->clear();
     cmdRemove->setEnabled(false);
+    announcer_->announce("Trip cleared");
+}
+
+// The focus stays where the user works (the grid, the trip list, a button), so the change and
+// the new total are said as a notice.
+void MileagePage::announceTotalAfter(const QString& change)
+{
+    announcer_->announce(change, fraTripTotal->title() + ' ' + lblTTLMiles->text());
 }
 
 void MileagePage::showTotal()

@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace skylore {
 
+class Announcer;
 class FlexGrid;
 class Frame;
 class ListBox;
@@ -45,6 +46,7 @@ protected:
 private:
     void showTotal();
     void copyTrip() const;
+    void announceTotalAfter(const QString& change);
 
     QLabel* lblFrom;
     ListBox* lstCities;
@@ -62,6 +64,7 @@ private:
     bool FromCityChosen = false;
     // The trip's one owner: the trip list shows it, the total follows it.
     Trip* trip_;
+    Announcer* announcer_;
 };
 
 } // namespace skylore

@@ -1,5 +1,6 @@
 #include "BookletPage.h"
 
+#include "controls/Announcer.h"
 #include "controls/Controls.h"
 #include "controls/PictureBox.h"
 #include "controls/Pictures.h"
@@ -16,14 +17,16 @@ constexpr TwipsRect kCmdBack{225, 3330, 585, 915};
 constexpr TwipsRect kPicCOC{960, 1185, 8310, 5175};
 constexpr TwipsRect kCmdFWD{9420, 3330, 585, 915};
 
+// The captions show arrows; a screen reader says what they do.
 QToolButton* makePictureButton(QWidget* parent, const char* name, TwipsRect place,
-                               const QString& caption, const QString& icon)
+                               const QString& caption, const QString& icon,
+                               const QString& accessibleName)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     placeAt(button, place);
     button->setText(caption);
-    button->setAccessibleName(withoutAccessKey(caption));
+    button->setAccessibleName(accessibleName);
     button->setFont(windowFont("MS Sans Serif", 13.5, true));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setIconSize({32, 32});
@@ -40,15 +43,20 @@ BookletPage::BookletPage(QWidget* parent) : QWidget(parent)
                        "Every passenger should read the Contract of Carriage for all of the "
                        "airlines included in their trip. It is just what it's name implies, a "
                        "contract between you and the airlines.");
-    cmdBack = makePictureButton(this, "cmdBack", kCmdBack, "&<", ":/booklet/back.png");
+    cmdBack = makePictureButton(this, "cmdBack", kCmdBack, "&<", ":/booklet/back.png",
+                                "Previous two pages");
 
     picCOC = new PictureBox(this);
     picCOC->setObjectName("picCOC");
     placeAt(picCOC, kPicCOC);
     picCOC->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picCOC->setLineWidth(2);
+    picCOC->setReadByLine();
 
-    cmdFWD = makePictureButton(this, "cmdFWD", kCmdFWD, "&>", ":/booklet/forward.png");
+    cmdFWD =
+        makePictureButton(this, "cmdFWD", kCmdFWD, "&>", ":/booklet/forward.png", "Next two pages");
+
+    announcer_ = new Announcer(this);
 
     connect(cmdBack, &QToolButton::clicked, this, &BookletPage::cmdBack_Click);
     connect(cmdFWD, &QToolButton::clicked, this, &BookletPage::cmdFWD_Click);
@@ -96,15 +104,21 @@ void BookletPage::showButtons()
 void BookletPage::cmdBack_Click()
 {
     if (cursor_.back())
-        showPage();
+        turnedPage();
     showButtons();
 }
 
 void BookletPage::cmdFWD_Click()
 {
     if (cursor_.forward())
-        showPage();
+        turnedPage();
     showButtons();
+}
+
+void BookletPage::turnedPage()
+{
+    showPage();
+    announcer_->announce(picCOC->accessibleName());
 }
 
 } // namespace skylore

@@ -11,6 +11,7 @@ class QToolButton;
 
 namespace skylore {
 
+class Announcer;
 class PictureBox;
 
 class BookletPage : public QWidget {
@@ -29,14 +30,17 @@ public:
     HelpTexts helpTexts() const;
 
 private:
-    // Puts the picture of the open page into the booklet.
+    // Puts the picture of the open page into the booklet; a turn says which pages it shows.
     void showPage();
+    void turnedPage();
     void showButtons();
 
     QLabel* Label1;
     QToolButton* cmdBack;
     PictureBox* picCOC;
     QToolButton* cmdFWD;
+
+    Announcer* announcer_;
 
     // Holds COCPage, the number of the page shown, with the rules for turning it.
     BookletCursor cursor_;

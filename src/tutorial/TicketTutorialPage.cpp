@@ -1,5 +1,6 @@
 #include "TicketTutorialPage.h"
 
+#include "controls/Announcer.h"
 #include "controls/Controls.h"
 #include "controls/PictureBox.h"
 #include "controls/Pictures.h"
@@ -27,6 +28,9 @@ constexpr TwipsRect kImgTicket{3720, 795, 5745, 2505};
 constexpr TwipsRect kLblTktSelection{3675, 3270, 5850, 300};
 constexpr TwipsRect kImgTicketSection{3690, 3600, 5850, 1470};
 constexpr TwipsRect kTxtTKT{3675, 5100, 5850, 1320};
+
+// What the enlargement is called while it shows no section.
+const QString kNoSectionName = QStringLiteral("Enlarged ticket section");
 
 const QColor kMarkerGrey = rgb(0x808080);
 const QColor kLetterLightGrey = rgb(0xC0C0C0);
@@ -100,11 +104,14 @@ TicketTutorialPage::TicketTutorialPage(QWidget* parent) : QWidget(parent)
     lblTktClick->setBuddy(lblTktSelection);
 
     imgTicketSection = makeBorderedImage(this, "imgTicketSection", kImgTicketSection);
+    imgTicketSection->setAccessibleName(kNoSectionName);
 
     txtTKT = new QPlainTextEdit(this);
     txtTKT->setObjectName("txtTKT");
     placeAt(txtTKT, kTxtTKT);
     txtTKT->setReadOnly(true);
+    // A caret the arrow keys move, so that a screen reader reads the commentary line by line.
+    txtTKT->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtTKT->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFontWhenShown(txtTKT, windowFont("Arial", 9));
     QPalette palette = txtTKT->palette();
@@ -112,6 +119,7 @@ TicketTutorialPage::TicketTutorialPage(QWidget* parent) : QWidget(parent)
     palette.setColor(QPalette::Text, rgb(0x000000));
     txtTKT->setPalette(palette);
     txtTKT->setAccessibleName("Section commentary");
+    announcer_ = new Announcer(this);
 }
 
 HelpTexts TicketTutorialPage::helpTexts() const
@@ -187,6 +195,7 @@ void TicketTutorialPage::cmdTkt_Click(int section)
         QString::fromStdString(data::ticketSectionText(section)));
     colourMarker(lblTkt[section], kMarkerYellow, kLetterBlack);
     lblTktSelection->setText(data::kTicketSections[section].title);
+    announcer_->announce(lblTktSelection->text(), txtTKT->toPlainText());
 }
 
 void TicketTutorialPage::cmdTKTPoints_Click()
@@ -196,6 +205,7 @@ void TicketTutorialPage::cmdTKTPoints_Click()
     imgTicketSection->showPicture(imgTKTPoints(), data::kPointsTitle,
                                   QString::fromStdString(data::pointsText()));
     lblTktSelection->setText(data::kPointsTitle);
+    announcer_->announce(lblTktSelection->text(), imgTicketSection->textItHolds());
 }
 
 void TicketTutorialPage::cmdTktSample_Click()
@@ -206,8 +216,9 @@ void TicketTutorialPage::cmdTktSample_Click()
     for (QLabel* marker : lblTkt)
         marker->setVisible(false);
     txtTKT->setVisible(false);
-    imgTicketSection->showPicture(QString(), QString());
+    imgTicketSection->showPicture(QString(), kNoSectionName);
     lblTktSelection->setText(data::kSampleTicketTitle);
+    announcer_->announce(lblTktSelection->text());
 }
 
 } // namespace skylore

@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace skylore {
 
+class Announcer;
 class PictureBox;
 
 class TicketTutorialPage : public QWidget {
@@ -46,6 +47,7 @@ private:
     QLabel* lblTktSelection;
     PictureBox* imgTicketSection;
     QPlainTextEdit* txtTKT;
+    Announcer* announcer_;
 };
 
 } // namespace skylore

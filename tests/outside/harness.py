@@ -94,6 +94,25 @@ def _signal(identity, number):
             pass
 
 
+# Runs Orca with its debug log written line by line (Orca buffers it in blocks), and without
+# its refusal to start beside another Orca of the same user: scenarios run side by side, each
+# on its own display and buses. Arguments: the log, the preferences folder.
+_ORCA_LINE_BUFFERED = """
+import builtins, runpy, sys
+log, prefs = sys.argv[1:3]
+plain_open = builtins.open
+def line_buffered_open(file, mode="r", *args, **kwargs):
+    if file == log:
+        return plain_open(file, mode, 1, *args[1:], **kwargs)
+    return plain_open(file, mode, *args, **kwargs)
+builtins.open = line_buffered_open
+sys.argv = ["/usr/bin/orca", "--debug-file=" + log, "--user-prefs=" + prefs]
+orca = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
+orca["main"].__globals__["otherOrcas"] = lambda: []
+sys.exit(orca["main"]())
+"""
+
+
 def _on_sigterm(signum, frame):
     raise SystemExit(f"stopped by signal {signum}")
 
@@ -106,8 +125,9 @@ class Session:
     `wayland` the Wayland compositor weston runs in the X display instead of openbox, and the
     program draws on it, as on a Wayland desktop."""
 
-    def __init__(self, program, screen=SCREEN, program_env=None, wayland=False):
+    def __init__(self, program, screen=SCREEN, program_env=None, wayland=False, orca=False):
         self.program_path = program
+        self.orca = orca
         self.screen = screen
         self.program_env = program_env or {}
         self.wayland = wayland
@@ -217,6 +237,8 @@ class Session:
             wait_for("openbox to start", lambda: os.path.exists(wm_ready))
 
         self.env = env
+        if self.orca:
+            self._start_orca(a11y_address)
         # pyatspi connects when first imported, so the buses must be known by then.
         os.environ.update(DISPLAY=env["DISPLAY"],
                           DBUS_SESSION_BUS_ADDRESS=env["DBUS_SESSION_BUS_ADDRESS"],
@@ -249,6 +271,37 @@ class Session:
             raise AssertionError(f"the main window lies partly off the {SCREEN[0]} x "
                                  f"{SCREEN[1]} screen: its frame is at ({left}, {top}), "
                                  f"{width} x {height}")
+
+    def _start_orca(self, a11y_address):
+        """Orca, the screen reader, with speech kept away (speech-dispatcher could hang it)
+        and every utterance in its debug log, which speech() reads back."""
+        env = dict(self.env, AT_SPI_BUS_ADDRESS=a11y_address, SPEECHD_CMD="/bin/false",
+                   SPEECHD_ADDRESS="unix_socket:" + os.path.join(self.tmp, "no-speechd"))
+        subprocess.run(["gsettings", "set", "org.gnome.desktop.interface",
+                        "toolkit-accessibility", "true"], env=env, check=True, timeout=LIMIT)
+        self.orca_log = os.path.join(self.tmp, "orca-debug.out")
+        self._spawn(["/usr/bin/python3", "-c", _ORCA_LINE_BUFFERED, self.orca_log,
+                     os.path.join(self.tmp, "orca-prefs")], env)
+        self.wait("Orca to start speaking", lambda: self.speech(),
+                  accept=lambda spoken: any("Screen reader on" in u for u in spoken))
+
+    def speech(self, since=0):
+        """Every utterance Orca has made, in order, from the index `since` on."""
+        try:
+            with open(self.orca_log, encoding="utf-8", errors="replace") as log:
+                text = log.read()
+        except FileNotFoundError:
+            return []
+        # Each record starts with its time; a text of several lines goes on, indented, on
+        # the lines that follow. The voice, when there is one, follows the closing quote.
+        records = re.split(r"^\d\d:\d\d:\d\d\.\d+ - ", text, flags=re.M)
+        spoken = []
+        for record in records:
+            if record.startswith("SPEECH OUTPUT: '"):
+                utterance = record[len("SPEECH OUTPUT: '"):].rstrip("\n")
+                utterance = re.sub(r"'( voice=\w+)?( ?\{.*\})?$", "", utterance)
+                spoken.append(re.sub(r"\n {18}", "\n", utterance))
+        return spoken[since:]
 
     def _read_line(self, fd, expected):
         data = b""
@@ -400,15 +453,18 @@ class Session:
         subprocess.run(["xdotool", *args], env=self.env, check=True,
                        stdout=subprocess.DEVNULL, timeout=LIMIT)
 
-    def key(self, *keys):
+    def key(self, *keys, pause=None):
         """Presses keys in turn; "alt+m" holds Alt, presses and releases M, then lets go of
-        Alt, the order in which a careful typist's fingers move."""
+        Alt, the order in which a careful typist's fingers move. With a pause (seconds) the
+        fingers wait that long between moves, as a screen reader, which sees every key before
+        the program does, needs."""
+        wait = ["sleep", str(pause)] if pause else []
         strokes = []
         for key in keys:
             *held, last = key.split("+")
-            strokes += [part for mod in held for part in ("keydown", mod)]
-            strokes += ["key", last]
-            strokes += [part for mod in reversed(held) for part in ("keyup", mod)]
+            strokes += [part for mod in held for part in ("keydown", mod, *wait)]
+            strokes += ["key", last, *wait]
+            strokes += [part for mod in reversed(held) for part in ("keyup", mod, *wait)]
         self.xdotool(*strokes)
 
     def type(self, text):

@@ -248,8 +248,8 @@ def booklet(s):
     """Forward and back by the access keys; the picture says which page it shows."""
     s.key("alt+o")
     page = s.page("Contract of Carriage")
-    back = s.find(page, "push button", name="<")
-    forward = s.find(page, "push button", name=">")
+    back = s.find(page, "push button", name="Previous two pages")
+    forward = s.find(page, "push button", name="Next two pages")
     picture = s.find(page, None, description=BOOKLET_HELP)
 
     def buttons(back_enabled, where):
@@ -359,6 +359,92 @@ def find_town(s):
     check(row[0] == "Kirkland" and re.fullmatch(r"\d+", row[1]) and re.fullmatch(r"[A-Z]{3}", row[3]),
           f"the selected Finder row reads {row!r}")
     say(f"Find a Town: Kirkland WA shows as the Finder row {row!r}")
+
+
+# The real client: what Orca, the screen reader, says at each step, read back from its debug
+# log. Each row: what the user does, the keys, and what Orca must say before the next step
+# (Orca also echoes the keys, which the rows leave out).
+ORCA_STEPS = [
+    ("Contract of Carriage page: the booklet", ["alt+o"],
+     ["Contract of Carriage booklet, cover", "Welcome Aboard"]),
+    ("Alt+> turns a page", ["alt+greater"], ["pages 1 and 2"]),
+    ("Down reads the next line", ["Down"], ["These conditions apply"]),
+    ("Tab to the next button", ["Tab"], ["Next two pages"]),
+    ("flat review reads the line of the page shown", ["KP_8"],
+     ["Previous two pages Contract of Carriage booklet, pages 1 and 2 Next two pages"]),
+    ("Airline Ticket Tutorial page", ["alt+k"], ["A. Issuing Airline"]),
+    ("Tab to C", ["Tab", "Tab"], ["C. Ticket Number"]),
+    ("Space chooses section C", ["space"],
+     ["C. Ticket Number", "This is the ticket number, unique to every ticket."]),
+    ("Tab to the commentary", ["Tab"] * 14, ["Section commentary"]),
+    ("Down reads its next line", ["Down"], ["readily available"]),
+    ("Airport Finder page", ["alt+f"], ["Select a State"]),
+    ("type the start of California", list("cali"), ["California", "801 towns"]),
+    ("Tab into the towns", ["Tab"], ["Airport Finder", "Adelanto"]),
+    ("Down to the next town", ["Down"], ["Agoura"]),
+    ("Ctrl+F opens Find a Town", ["ctrl+f"], ["Find a Town", "Town name"]),
+    ("type the start of Kirkland", list("kirkl"), ["Kirkland WA"]),
+    ("Enter shows the town in the Finder", ["Return"],
+     ["194 towns", "Airport Finder", "Kirkland", "PAE"]),
+    ("Where Am I", ["KP_Enter"], ["City", "Kirkland"]),
+    ("Mileage page", ["alt+m"], ["Select First city"]),
+    ("type the start of Abilene TX", list("abil"), ["Abilene TX"]),
+    ("type the start of Aberdeen SD", list("aber"), ["Aberdeen SD"]),
+    ("Tab into the destinations", ["Tab"], ["Select Second city", "Minneapolis MN", "257"]),
+    ("Enter adds the leg", ["Return"],
+     ["Aberdeen SD  -  Minneapolis MN  =  257", "Trip Total: 257"]),
+    ("Down, Enter adds a second leg", ["Down", "Return"],
+     ["Aberdeen SD  -  Pierre SD  =  118", "Trip Total: 375"]),
+    ("Tab into the trip list", ["Tab"], ["Trip List", "Aberdeen SD  -  Minneapolis MN  =  257"]),
+    ("Delete removes the leg", ["Delete"],
+     ["Removed Aberdeen SD  -  Minneapolis MN  =  257", "Trip Total: 118"]),
+    ("Tab to the total", ["Tab"], ["Trip Total:", "118"]),
+    ("Alt+L clears the trip", ["alt+l"], ["Trip cleared"]),
+]
+
+
+def settle(s, since):
+    """Waits until Orca has said nothing new for a second; returns how much it has said."""
+    said = len(s.speech(since))
+    while True:
+        time.sleep(1.0)
+        more = len(s.speech(since))
+        if more == said:
+            return since + said
+        said = more
+
+
+def orca(s):
+    """Orca running headless beside the program: the steps of ORCA_STEPS from the keyboard,
+    each with what Orca says, read back from its debug log."""
+    harness.wait_for("Orca to present the main window", s.speech,
+                     lambda spoken: any("Skylore - USA" in u for u in spoken))
+    heard = settle(s, 0)
+    for what, keys, expected in ORCA_STEPS:
+        # Orca sees each key before the program does, and on a busy machine the program may
+        # then meet Alt's release before the letter and open the menu bar: access keys go
+        # in with the fingers resting between moves.
+        if any("+" in key for key in keys):
+            for key in keys:
+                s.key(key, pause=0.3)
+        else:
+            s.key(*keys)
+
+        def all_spoken():
+            said = s.speech(heard)
+            return all(any(text in u for u in said) for text in expected), said
+        try:
+            said = harness.wait_for(f"Orca to say {expected!r} after: {what}", all_spoken,
+                                    accept=lambda result: result[0], limit=harness.LIMIT * 4)[1]
+        except harness.Timeout:
+            print("--- Orca's debug log, last lines ---", file=sys.stderr)
+            with open(s.orca_log, encoding="utf-8", errors="replace") as log:
+                print("".join(log.readlines()[-60:]), file=sys.stderr)
+            raise
+        settle(s, heard)
+        said = s.speech(heard)
+        heard += len(said)
+        say(f"{what}: {[u.strip() for u in said if not u.endswith(' ')]!r}")
 
 
 def ink_box(s, acc, inset=1):
@@ -707,8 +793,9 @@ def help_viewer(s):
 SCENARIOS = {f.__name__: f for f in (command_line, mileage, alternates, booklet, tutorial,
                                        finder, finder_columns, find_town, keyboard, help_line,
                                        about, centring, maximise, maximise_wayland, small_screen,
-                                       help_viewer)}
+                                       help_viewer, orca)}
 SESSIONS = {
+    orca: dict(orca=True),
     maximise_wayland: dict(wayland=True),
     small_screen: dict(screen=(1280, 900), program_env={"QT_SCALE_FACTOR": "2"}),
 }
