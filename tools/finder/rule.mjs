@@ -10,20 +10,24 @@ import { reachableByLand } from './land.mjs';
 // Kingman (about 50), Death Valley CA to Las Vegas past Inyokern.
 export const REACH_MILES = 60;
 export const REACH_FACTOR = 2.5;
-// A hub this close to a town, and no more than HUB_FACTOR times as far as the town's own
-// airport, gets a second row: the published "Pasadena" has BUR at 15 miles and LAX at 21.
-export const HUB_MILES = 40;
-export const HUB_FACTOR = 1.5;
+// A hub is an FAA large or medium hub (faa_hubs.csv). Every hub within HUB_NEAR_MILES of a
+// town gets a row (Chicago has MDW and ORD, New York City LGA, JFK and EWR); a town whose own
+// airport is no hub and has no hub that near gets a row for the nearest hub within an hour's
+// drive, HUB_DRIVE_MILES (the published "Pasadena" has BUR at 15 miles and LAX at 21;
+// Wilmington DE gets PHL).
+export const HUB_NEAR_MILES = 25;
+export const HUB_DRIVE_MILES = 45;
 // A town this close (miles) to being equally near two airports gets a row for each.
 export const NEAR_TIE_MILES = 1;
 
-// How an airport serves travellers, from its OurAirports type unless a record says otherwise
-// (airport_class.csv): a hub (large airport) has flights to many places; an airline airport
-// (medium) has regular airline flights; a commuter field (seaplane base, heliport, small
-// airport) has only a few commuter or floatplane flights.
-export function classOf(ourAirportsType) {
-  if (ourAirportsType === 'large_airport') return 'hub';
-  if (ourAirportsType === 'medium_airport') return 'airline';
+// How an airport serves travellers: a hub is an FAA large or medium hub (faa_hubs.csv); other
+// airports go by their OurAirports type unless a record says otherwise (airport_class.csv): an
+// airline airport (large or medium) has regular airline flights; a commuter field (seaplane
+// base, heliport, small airport) has only a few commuter or floatplane flights.
+export function classOf(ourAirportsType, faaHub, override) {
+  if (faaHub) return 'hub';
+  if (override) return override;
+  if (ourAirportsType === 'large_airport' || ourAirportsType === 'medium_airport') return 'airline';
   return 'commuter';
 }
 
@@ -39,10 +43,12 @@ export const withinReach = (miles, fromMiles) =>
 //   road (reachable by land, and within REACH_MILES or REACH_FACTOR times the field's distance;
 //   where the field itself lies over the water, an airline airport of the state within that
 //   distance will do); otherwise the nearest such airport serves it (rule "airline").
-// - Where that airport is not a hub and a hub reachable by land lies within HUB_MILES and
-//   HUB_FACTOR times its distance, the town gets a second row for the hub (rule "hub").
-// - Otherwise an airport of the same standing at most NEAR_TIE_MILES farther gets a second row
-//   (rule "near-tie").
+// - Every hub reachable by land within HUB_NEAR_MILES gets a row (rule "hub"); where the town's
+//   airport is no hub and no hub is that near, so does the nearest hub reachable by land
+//   within HUB_DRIVE_MILES.
+// - A town with a single row gets a second one for an airport of the same standing at most
+//   NEAR_TIE_MILES farther (rule "near-tie").
+// Rows come nearer first.
 export function townAirports(town, usps, airports) {
   const setAside = [];
   const byLand = new Map();
@@ -75,14 +81,14 @@ export function townAirports(town, usps, airports) {
     }
   }
   const rows = [{ ...first, rule }];
-  const hub =
-    first.a.cls !== 'hub' &&
-    ranked.find(
-      (r) => r.a.cls === 'hub' && r.d <= HUB_MILES && r.d <= HUB_FACTOR * first.d && reachable(r.a),
-    );
-  if (hub) {
-    rows.push({ ...hub, rule: 'hub' });
-  } else {
+  const isHub = (r) => r.a.cls === 'hub' && reachable(r.a);
+  const hubs = ranked.filter((r) => r !== first && r.d <= HUB_NEAR_MILES && isHub(r));
+  if (!hubs.length && first.a.cls !== 'hub') {
+    const drive = ranked.find((r) => r.d <= HUB_DRIVE_MILES && isHub(r));
+    if (drive) hubs.push(drive);
+  }
+  rows.push(...hubs.map((r) => ({ ...r, rule: 'hub' })));
+  if (rows.length === 1) {
     const sameStanding = (r) => (first.a.cls === 'commuter') === (r.a.cls === 'commuter');
     const tie = ranked.find(
       (r) =>
@@ -94,6 +100,7 @@ export function townAirports(town, usps, airports) {
     );
     if (tie) rows.push({ ...tie, rule: 'near-tie' });
   }
+  rows.sort((p, q) => p.d - q.d || (p.a.code < q.a.code ? -1 : 1));
   return {
     rows: rows.map((r) => ({ airport: r.a, miles: r.d, rule: r.rule })),
     setAside: setAside.sort(),
