@@ -4,9 +4,11 @@ import { haversineMiles, initialBearing, compassPoint, roundedMiles } from '../l
 import { compareCities } from './lib.mjs';
 import { townAirports } from './rule.mjs';
 
-// A town this close (miles) to the airport of its first row has its own airport: it is placed
-// ahead of the other towns (Moab UT for Canyonlands; Ketchikan, Nome and Bethel AK).
+// A town this close (miles) to an airport of its rows is placed ahead of the other towns (Moab
+// UT for Canyonlands; Ketchikan, Nome and Bethel AK).
 export const AIRPORT_TOWN_MILES = 10;
+// A published block places first the towns with their own airport, this near it.
+export const OWN_AIRPORT_MILES = 15;
 // Blocks we size ourselves: half the state's usable towns, within these bounds.
 const MIN_ROWS = 60;
 const MAX_ROWS = 400;
@@ -55,9 +57,18 @@ export function buildBlock(state, towns, airports, quoted, standing) {
     const key = town.name.toLowerCase();
     if (fixedNames.has(key)) continue;
     const t = townRows(town, state.usps, airports);
-    const own = t.rows[0].exact <= AIRPORT_TOWN_MILES;
     if (!mended.has(key) && t.rows.some((r) => r.miles > maxMiles)) continue;
-    candidates.push({ town, rows: t.rows, own, mended: mended.has(key) });
+    candidates.push({ town, rows: t.rows, mended: mended.has(key) });
+  }
+  // A town has its own airport where it is the most populous town whose first row names it and
+  // lies within OWN_AIRPORT_MILES (Ketchikan, not a suburb of Fairbanks; Cordova, 11 miles).
+  const owners = new Set();
+  for (const c of candidates) {
+    const first = c.rows[0];
+    if (first.exact <= OWN_AIRPORT_MILES && !owners.has(first.airport)) {
+      owners.add(first.airport);
+      c.own = true;
+    }
   }
 
   const total = published
@@ -102,17 +113,19 @@ export function buildBlock(state, towns, airports, quoted, standing) {
     const rest = [...candidates.filter((c) => !c.mended && c.own), ...candidates.filter((c) => !c.mended && !c.own)];
     gaps = fill(forced, rest);
   } else {
-    // Every airport serves a row: its most populous town is placed first. So is every town
-    // with its own airport.
-    const forced = new Set();
+    // Every airport serves a row: its most populous town is placed first. Then the towns
+    // with their own airport, then the rest, each most populous first.
     const used = new Set(candidates.flatMap((c) => c.rows.map((r) => r.airport)));
     const listed = airports.filter((a) => used.has(a.code));
-    for (const a of listed)
-      forced.add(candidates.find((c) => c.rows.some((r) => r.airport === a.code)));
-    for (const c of candidates)
-      if (listed.some((a) => haversineMiles(a.lat, a.lon, c.town.lat, c.town.lon) <= AIRPORT_TOWN_MILES))
-        forced.add(c);
-    gaps = fill([...forced], candidates.filter((c) => !forced.has(c)));
+    const forced = new Set(
+      listed.map((a) => candidates.find((c) => c.rows.some((r) => r.airport === a.code))),
+    );
+    const near = (c) =>
+      listed.some(
+        (a) => haversineMiles(a.lat, a.lon, c.town.lat, c.town.lon) <= AIRPORT_TOWN_MILES,
+      );
+    const rest = candidates.filter((c) => !forced.has(c));
+    gaps = fill([...forced], [...rest.filter(near), ...rest.filter((c) => !near(c))]);
   }
 
   const rows = [];

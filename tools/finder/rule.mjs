@@ -17,6 +17,7 @@ export const REACH_FACTOR = 2.5;
 // Wilmington DE gets PHL).
 export const HUB_NEAR_MILES = 25;
 export const HUB_DRIVE_MILES = 45;
+const BOUNDS = { hubNearMiles: HUB_NEAR_MILES, hubDriveMiles: HUB_DRIVE_MILES };
 // A town this close (miles) to being equally near two airports gets a row for each.
 export const NEAR_TIE_MILES = 1;
 
@@ -36,7 +37,8 @@ export const withinReach = (miles, fromMiles) =>
 
 // The rows of one town: [{ airport, miles (unrounded), rule }], nearer first, and the codes of
 // the airports that the town cannot reach by land and so were passed over.
-// `airports`: [{ code, lat, lon, usps, cls }], the airports listed for the town's state.
+// `airports`: [{ code, lat, lon, usps, cls }], the airports listed for the town's state;
+// `bounds`: the hub bounds in miles, { hubNearMiles, hubDriveMiles }.
 // - The town's airport is the nearest one it can reach: an airport of its own state, or one of
 //   another state reachable by land (land.mjs).
 // - A commuter field serves the town only where no airline airport or hub is within reach by
@@ -49,7 +51,7 @@ export const withinReach = (miles, fromMiles) =>
 // - A town with a single row gets a second one for an airport of the same standing at most
 //   NEAR_TIE_MILES farther (rule "near-tie").
 // Rows come nearer first.
-export function townAirports(town, usps, airports) {
+export function townAirports(town, usps, airports, bounds = BOUNDS) {
   const setAside = [];
   const byLand = new Map();
   const reachable = (a) => {
@@ -82,9 +84,9 @@ export function townAirports(town, usps, airports) {
   }
   const rows = [{ ...first, rule }];
   const isHub = (r) => r.a.cls === 'hub' && reachable(r.a);
-  const hubs = ranked.filter((r) => r !== first && r.d <= HUB_NEAR_MILES && isHub(r));
+  const hubs = ranked.filter((r) => r !== first && r.d <= bounds.hubNearMiles && isHub(r));
   if (!hubs.length && first.a.cls !== 'hub') {
-    const drive = ranked.find((r) => r.d <= HUB_DRIVE_MILES && isHub(r));
+    const drive = ranked.find((r) => r.d <= bounds.hubDriveMiles && isHub(r));
     if (drive) hubs.push(drive);
   }
   rows.push(...hubs.map((r) => ({ ...r, rule: 'hub' })));

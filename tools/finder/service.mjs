@@ -353,7 +353,7 @@ function writeMissingCoordinates(codes) {
     const o = overrides.get(code);
     const a = o?.icao ? openFlights.byIcao.get(o.icao) : openFlights.byIata.get(code);
     const r = ourAirports.byIata.get(code);
-    if (a && r) {
+    if (a && r && !o?.latitude) {
       const d = haversineMiles(a.latitude, a.longitude, r.lat, r.lon);
       if (d > SAME_AIRPORT_MILES)
         far.push(`${code}: OpenFlights and OurAirports are ${d.toFixed(1)} miles apart`);

@@ -2,6 +2,9 @@
 // Finder table generator and the airport list tool so both see exactly the same places.
 import { createRequire } from 'node:module';
 import { haversineMiles } from '../lib/distance.mjs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { readCsv } from '../lib/csv.mjs';
 import { compareCities } from './lib.mjs';
 
 const require = createRequire(import.meta.url);
@@ -45,6 +48,14 @@ const SAME_POINT_MILES = 0.25;
 const SHARED_POPULATION_MIN = 10000;
 const SHARED_POPULATION_MILES = 5;
 
+// Towns that took a new name after the GeoNames dump was made (town_names.csv).
+const renamed = new Map(
+  readCsv(path.join(path.dirname(fileURLToPath(import.meta.url)), 'town_names.csv')).map((r) => [
+    `${r.usps} ${r.geonames_id}`,
+    r.name,
+  ]),
+);
+
 export function spellingKey(name) {
   return name
     .toLowerCase()
@@ -58,7 +69,7 @@ export function townsByState() {
   const byState = new Map();
   for (const c of cities) {
     if (c.country !== 'US' || !TOWN_FEATURES.has(c.featureCode)) continue;
-    const name = asciiName(c.name);
+    const name = renamed.get(`${c.adminCode} ${c.cityId}`) ?? asciiName(c.name);
     if (!/^[A-Za-z][A-Za-z .'-]*$/.test(name) || name.length > MAX_CITY_LENGTH) continue;
     const town = {
       id: c.cityId,
