@@ -139,9 +139,9 @@ private slots:
 private:
     QList<Town> suppliedTowns() const;
 
-    QHash<QString, Airport> m_airports;    // code -> where it is and how it serves
-    QHash<int, QSet<QString>> m_served;    // position -> airports listed for the state
-    QHash<int, QStringList> m_weighed; // position -> every airport with service the state weighs
+    QHash<QString, Airport> m_airports; // code -> where it is and how it serves
+    QHash<int, QSet<QString>> m_served; // position -> airports listed for the state
+    QHash<int, QStringList> m_weighed;  // position -> every airport with service the state weighs
     QList<QHash<QString, QString>> m_rows;        // tools/finder/rows.csv
     QList<QHash<QString, QString>> m_airportRows; // tools/finder/state_airports.csv
 };
@@ -427,9 +427,8 @@ void TestFinderData::suppliedRowsFollowTheRule()
             if (&r != first && r.miles <= kHubNearMiles && isHub(r))
                 rows << &r;
         if (rows.size() == 1 && first->airport->kind != QLatin1String("hub")) {
-            if (const Ranked* hub = find([&](const Ranked& r) {
-                    return r.miles <= kHubDriveMiles && isHub(r);
-                }))
+            if (const Ranked* hub =
+                    find([&](const Ranked& r) { return r.miles <= kHubDriveMiles && isHub(r); }))
                 rows << hub;
         }
         if (rows.size() == 1) {
@@ -437,8 +436,7 @@ void TestFinderData::suppliedRowsFollowTheRule()
             if (const Ranked* tie = find([&](const Ranked& r) {
                     return &r != first && r.miles >= first->miles &&
                            r.miles - first->miles <= kNearTieMiles &&
-                           (r.airport->kind == QLatin1String("commuter")) == commuter &&
-                           usable(r);
+                           (r.airport->kind == QLatin1String("commuter")) == commuter && usable(r);
                 }))
                 rows << tie;
         }
@@ -472,7 +470,7 @@ void TestFinderData::travellersAirports_data()
     row("WA", "Bellevue", {"SEA"}, "LKE");
     row("WA", "Bremerton", {"SEA"}, "LKE");
     row("WA", "Bainbridge Island", {"SEA"}, "LKE");
-    row("WA", "Kenmore", {"PAE"}, "KEH");
+    row("WA", "Kenmore", {"PAE", "SEA"}, "KEH");
     // An island keeps its own field: no road leads to the mainland airports.
     row("WA", "Friday Harbor", {"FRD"}, "BLI");
     row("MA", "Edgartown", {"MVY"}, "HYA");
@@ -485,6 +483,19 @@ void TestFinderData::travellersAirports_data()
     row("MI", "Muskegon", {"MKG"}, "MKE");
     // A listed airport's own town is in the block.
     row("UT", "Moab", {"CNY"}, "GJT");
+    // Every FAA hub near a city, and the hub within an hour's drive of a town whose own
+    // airport is no hub.
+    row("IL", "Chicago", {"MDW", "ORD"}, "RFD");
+    row("TX", "Houston", {"HOU", "IAH"}, "GLS");
+    row("TX", "Dallas", {"DAL", "DFW"}, "GKY");
+    row("NY", "New York City", {"LGA", "EWR", "JFK"}, "ISP");
+    row("DE", "Wilmington", {"ILG", "PHL"}, "SBY");
+    // The first six states fly from airports with airline service today.
+    row("AR", "Bentonville", {"XNA"}, "FYV");
+    row("CA", "Chico", {"RDD"}, "CIC");
+    row("AK", "Ketchikan", {"KTN"}, "SIT");
+    row("AK", "Kodiak", {"ADQ"}, "HOM");
+    row("AK", "Utqiagvik", {"BRW"}, "FAI");
 }
 
 void TestFinderData::travellersAirports()
@@ -569,7 +580,8 @@ void TestFinderData::quotedRows_data()
     row("California last", 4, 800, "Yucca Valley", 30, "N", "PSP");
     row("Colorado first", 5, 0, "Acres Green", 20, "SW", "DEN");
     row("Colorado longest", 5, 2, "Akron", 120, "NE", "DEN", true);
-    row("Colorado out-of-state airport", 5, 22, "Burlington", 35, "SW", "GLD");
+    // Goodland KS has no airline service: Burlington's published row is mended.
+    row("Colorado mended published row", 5, 20, "Burlington", 109, "SW", "MCK");
     row("Colorado last", 5, 136, "Yuma", 105, "NE", "DEN");
 }
 

@@ -27,7 +27,11 @@ export function rowFor(town, airport, rule) {
 // The rows of a town by the traveller's rule (rule.mjs), nearer first.
 function townRows(town, usps, airports) {
   const { rows, setAside } = townAirports(town, usps, airports);
-  const listed = rows.map((r) => ({ ...rowFor(town, r.airport, r.rule), exact: r.miles, setAside }));
+  const listed = rows.map((r) => ({
+    ...rowFor(town, r.airport, r.rule),
+    exact: r.miles,
+    setAside,
+  }));
   return { nearest: Math.min(...listed.map((r) => r.exact)), rows: listed };
 }
 
@@ -89,7 +93,13 @@ export function buildBlock(state, towns, airports, quoted, standing) {
     for (const f of [...fixed, null]) {
       const start = prev ? prev.index + 1 : 0;
       const end = f ? f.index : total;
-      gaps.push({ lower: prev?.city ?? null, upper: f?.city ?? null, size: end - start, chosen: [], rows: 0 });
+      gaps.push({
+        lower: prev?.city ?? null,
+        upper: f?.city ?? null,
+        size: end - start,
+        chosen: [],
+        rows: 0,
+      });
       prev = f;
     }
     const take = (c) => {
@@ -110,7 +120,10 @@ export function buildBlock(state, towns, airports, quoted, standing) {
     // A mended published town must be in the block; then the towns with their own airport,
     // then the rest, each most populous first.
     const forced = candidates.filter((c) => c.mended);
-    const rest = [...candidates.filter((c) => !c.mended && c.own), ...candidates.filter((c) => !c.mended && !c.own)];
+    const rest = [
+      ...candidates.filter((c) => !c.mended && c.own),
+      ...candidates.filter((c) => !c.mended && !c.own),
+    ];
     gaps = fill(forced, rest);
   } else {
     // Every airport serves a row: its most populous town is placed first. Then the towns

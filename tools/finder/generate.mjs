@@ -21,11 +21,7 @@ const quoted = readCsv(path.join(here, 'quoted_rows.csv'));
 const weighed = readCsv(path.join(here, 'state_airports.csv'));
 const stateAirports = weighed.filter((s) => s.service === 'yes');
 // The state each airport lies in: the one it was weighed under for its own service.
-const homeOf = new Map(
-  weighed
-    .filter((s) => s.basis !== 'neighbour')
-    .map((s) => [s.code, s.usps]),
-);
+const homeOf = new Map(weighed.filter((s) => s.basis !== 'neighbour').map((s) => [s.code, s.usps]));
 for (const s of weighed) if (!homeOf.has(s.code)) homeOf.set(s.code, s.usps);
 const classOfCode = new Map(weighed.map((s) => [s.code, s.class]));
 // A published row stands where its airport still has scheduled service.
@@ -41,9 +37,7 @@ function resolveAirports() {
   const byIcao = new Map(db.map((a) => [a.icao, a]));
   const overrides = new Map(airportOverrides.map((o) => [o.code, o]));
   const out = new Map();
-  for (const code of [
-    ...new Set(stateAirports.map((s) => s.code)),
-  ].sort()) {
+  for (const code of [...new Set(stateAirports.map((s) => s.code))].sort()) {
     const o = overrides.get(code);
     let entry;
     if (o && o.latitude) {

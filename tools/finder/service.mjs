@@ -290,9 +290,20 @@ function main(s1, s2, s3, locate) {
   // The first six blocks list the airports their rows use (buildBlock picks the towns).
   for (const st of states.filter((s) => PUBLISHED.has(s.usps))) {
     const mine = rows.filter((r) => r.usps === st.usps && r.service === 'yes');
-    const airports = mine.map((r) => ({ ...coordinatesOf(r.code), code: r.code, usps: all.get(r.code).usps, cls: r.class }));
+    const airports = mine.map((r) => ({
+      ...coordinatesOf(r.code),
+      code: r.code,
+      usps: all.get(r.code).usps,
+      cls: r.class,
+    }));
     const standing = new Set(served.map((c) => c.code));
-    const block = buildBlock(st, towns.get(st.usps) ?? [], airports, quoted.filter((q) => q.usps === st.usps), standing);
+    const block = buildBlock(
+      st,
+      towns.get(st.usps) ?? [],
+      airports,
+      quoted.filter((q) => q.usps === st.usps),
+      standing,
+    );
     const used = new Set(block.map((b) => b.airport));
     for (const r of mine) r.listed = used.has(r.code) ? 'yes' : 'no';
   }
