@@ -1,6 +1,6 @@
-// The airport a traveller would fly from, for the blocks this program supplies (the published
-// blocks keep their own nearest-airport rule, see generate.mjs). Shared by service.mjs, which
-// lists the airports that serve a state, and generate.mjs, which builds the rows.
+// The airports a traveller would fly from, for every row but the published rows that still
+// stand. Shared by service.mjs, which lists the airports that serve a state, and block.mjs,
+// which builds the rows.
 import { haversineMiles } from '../lib/distance.mjs';
 import { reachableByLand } from './land.mjs';
 

@@ -233,7 +233,7 @@ function main(s1, s2, s3, locate) {
 
   // The airports that serve a state are those that serve at least one of its towns by the
   // Finder's rule (rule.mjs): its own airports and those of other states that its towns reach
-  // by land. The published lists stand as they are.
+  // by land (for the first six blocks, those their rows use: see below).
   const towns = townsByState();
   const pool = served.map((c) => ({
     ...coordinatesOf(c.code),
