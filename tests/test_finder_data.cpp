@@ -496,6 +496,11 @@ void TestFinderData::travellersAirports_data()
     row("AK", "Ketchikan", {"KTN"}, "SIT");
     row("AK", "Kodiak", {"ADQ"}, "HOM");
     row("AK", "Utqiagvik", {"BRW"}, "FAI");
+    // New York City's boroughs are towns; the neighbourhoods inside them are not.
+    row("NY", "Brooklyn", {"JFK", "LGA", "EWR"}, "ISP");
+    row("NY", "Staten Island", {"EWR", "JFK", "LGA"}, "ISP");
+    for (const char* place : {"Arrochar", "Fordham", "Bergen Beach", "East Flatbush"})
+        row("NY", place, {}, "LGA");
 }
 
 void TestFinderData::travellersAirports()

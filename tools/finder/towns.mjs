@@ -56,6 +56,51 @@ const renamed = new Map(
   ]),
 );
 
+// Cities made of whole counties (city_counties.csv): a place inside them is a neighbourhood of
+// the city and is left out, except the city itself and its boroughs.
+const cityCounties = readCsv(
+  path.join(path.dirname(fileURLToPath(import.meta.url)), 'city_counties.csv'),
+);
+let countyShapes = null;
+
+function countyOf(lat, lon) {
+  if (!countyShapes) {
+    const topojson = require('topojson-client');
+    const topo = require('us-atlas/counties-10m.json');
+    const wanted = new Set(cityCounties.flatMap((c) => c.counties.split(' ')));
+    countyShapes = topo.objects.counties.geometries
+      .filter((g) => wanted.has(g.id))
+      .map((g) => {
+        const shape = topojson.feature(topo, g).geometry;
+        return {
+          id: g.id,
+          polygons: shape.type === 'Polygon' ? [shape.coordinates] : shape.coordinates,
+        };
+      });
+  }
+  const inside = (ring) => {
+    let yes = false;
+    for (let i = 0, j = ring.length - 1; i < ring.length; j = i++) {
+      const [xi, yi] = ring[i];
+      const [xj, yj] = ring[j];
+      if (yi > lat !== yj > lat && lon < ((xj - xi) * (lat - yi)) / (yj - yi) + xi) yes = !yes;
+    }
+    return yes;
+  };
+  return countyShapes.find((c) =>
+    c.polygons.some((rings) => inside(rings[0]) && !rings.slice(1).some(inside)),
+  )?.id;
+}
+
+function isNeighbourhood(usps, town) {
+  return cityCounties.some(
+    (c) =>
+      c.usps === usps &&
+      !c.keep.split(';').includes(town.name) &&
+      c.counties.split(' ').includes(countyOf(town.lat, town.lon)),
+  );
+}
+
 export function spellingKey(name) {
   return name
     .toLowerCase()
@@ -82,7 +127,12 @@ export function townsByState() {
     byState.get(c.adminCode).push(town);
   }
   for (const [st, list] of byState)
-    byState.set(st, withoutSharedPopulations(onePerPlace(list.sort(byPopulation))));
+    byState.set(
+      st,
+      withoutSharedPopulations(onePerPlace(list.sort(byPopulation))).filter(
+        (t) => !isNeighbourhood(st, t),
+      ),
+    );
   return byState;
 }
 
