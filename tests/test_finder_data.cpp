@@ -90,7 +90,8 @@ struct Town {
     QString city;
     Point at{};
     qint64 population = 0;
-    QSet<QString> setAside; // airports it cannot reach by land
+    QSet<QString> setAside;    // airports it cannot reach by land
+    QSet<QString> beyondDrive; // hubs farther than kHubDriveMiles along the drive
     QStringList airports;
 };
 
@@ -369,6 +370,8 @@ QList<Town> TestFinderData::suppliedTowns() const
             t.population = line["population"].toLongLong();
             const QStringList aside = line["set_aside"].split(u' ', Qt::SkipEmptyParts);
             t.setAside = QSet<QString>(aside.cbegin(), aside.cend());
+            const QStringList beyond = line["beyond_drive"].split(u' ', Qt::SkipEmptyParts);
+            t.beyondDrive = QSet<QString>(beyond.cbegin(), beyond.cend());
             towns << t;
         }
         towns.last().airports << line["airport"];
@@ -381,7 +384,7 @@ QList<Town> TestFinderData::suppliedTowns() const
 // land: its nearest airport it may use (one of its state, or one of another state it reaches
 // by land); an airline airport within reach in place of a commuter field; every hub within
 // reach and kHubNearMiles, or else (its own airport no hub) the nearest hub within
-// kHubDriveMiles; or else a near tie. Rows come nearer first.
+// kHubDriveMiles on the line and along the drive; or else a near tie. Rows come nearer first.
 void TestFinderData::suppliedRowsFollowTheRule()
 {
     for (const Town& town : suppliedTowns()) {
@@ -427,8 +430,10 @@ void TestFinderData::suppliedRowsFollowTheRule()
             if (&r != first && r.miles <= kHubNearMiles && isHub(r))
                 rows << &r;
         if (rows.size() == 1 && first->airport->kind != QLatin1String("hub")) {
-            if (const Ranked* hub =
-                    find([&](const Ranked& r) { return r.miles <= kHubDriveMiles && isHub(r); }))
+            if (const Ranked* hub = find([&](const Ranked& r) {
+                    return r.miles <= kHubDriveMiles && isHub(r) &&
+                           !town.beyondDrive.contains(r.code);
+                }))
                 rows << hub;
         }
         if (rows.size() == 1) {
@@ -481,6 +486,10 @@ void TestFinderData::travellersAirports_data()
     row("TX", "Perryton", {"LBL"}, "AMA");
     // Across Lake Michigan is no road: Muskegon does not fly from Milwaukee.
     row("MI", "Muskegon", {"MKG"}, "MKE");
+    // A path over land goes round a lake or along a barrier island where the line crosses water.
+    row("IN", "Chesterton", {"MDW"}, "SBN");
+    row("NC", "Kill Devil Hills", {"ORF"}, "PGV");
+    row("OR", "Brookings", {"CEC"}, "MFR");
     // A listed airport's own town is in the block.
     row("UT", "Moab", {"CNY"}, "GJT");
     // Every FAA hub near a city, and the hub within an hour's drive of a town whose own

@@ -26,11 +26,12 @@ export function rowFor(town, airport, rule) {
 
 // The rows of a town by the traveller's rule (rule.mjs), nearer first.
 function townRows(town, usps, airports) {
-  const { rows, setAside } = townAirports(town, usps, airports);
+  const { rows, setAside, beyondDrive } = townAirports(town, usps, airports);
   const listed = rows.map((r) => ({
     ...rowFor(town, r.airport, r.rule),
     exact: r.miles,
     setAside,
+    beyondDrive,
   }));
   return { nearest: Math.min(...listed.map((r) => r.exact)), rows: listed };
 }

@@ -100,6 +100,7 @@ function main() {
       'population',
       'rule',
       'set_aside',
+      'beyond_drive',
       'source',
     ]),
   ];
@@ -128,6 +129,7 @@ function main() {
           r.quoted ? '' : r.town.population,
           r.quoted ? 'quoted' : r.rule,
           r.setAside?.join(' ') ?? '',
+          r.beyondDrive?.join(' ') ?? '',
           r.quoted ? 'published Finder table' : `GeoNames ${r.town.id}`,
         ]),
       );

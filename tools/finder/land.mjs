@@ -6,6 +6,7 @@
 // mainland but by its own airport.
 import { createRequire } from 'node:module';
 import { haversineMiles } from '../lib/distance.mjs';
+import { pathMiles } from './path.mjs';
 
 const require = createRequire(import.meta.url);
 
@@ -105,7 +106,33 @@ export function crossing(lat1, lon1, lat2, lon2) {
   return { from: pieces[0] ?? -1, to: pieces.at(-1) ?? -1, longestWater: longest };
 }
 
-export function reachableByLand(lat1, lon1, lat2, lon2) {
+// Joined by the straight line: both ends on one piece of land, and no water on the line wider
+// than a bridge or a car ferry crosses.
+function byLine(lat1, lon1, lat2, lon2) {
   const c = crossing(lat1, lon1, lat2, lon2);
   return c.from >= 0 && c.from === c.to && c.longestWater <= MAX_WATER_MILES;
+}
+
+// A town (first point) reaches an airport (second point) by land where the straight line joins
+// them, or where a path over land (path.mjs) of at most PATH_FACTOR times the line plus
+// PATH_EXTRA_MILES does, round a lake or a bay: Chesterton IN reaches Midway (41 miles by the
+// path, 38 on the line) round the end of Lake Michigan; Muskegon MI has no path to Milwaukee
+// within 150 miles.
+export const PATH_FACTOR = 2;
+export const PATH_EXTRA_MILES = 10;
+
+export function reachableByLand(lat1, lon1, lat2, lon2) {
+  if (byLine(lat1, lon1, lat2, lon2)) return true;
+  const line = haversineMiles(lat1, lon1, lat2, lon2);
+  const p = pathMiles({ lat: lat1, lon: lon1 }, { lat: lat2, lon: lon2 });
+  return p <= PATH_FACTOR * line + PATH_EXTRA_MILES;
+}
+
+// The length of the drive from a town to an airport: the path over land, or the straight line
+// where it crosses only a bridge's or a car ferry's width of water and is shorter (Bremerton to
+// Seattle-Tacoma by the ferry).
+export function driveMiles(lat1, lon1, lat2, lon2) {
+  const p = pathMiles({ lat: lat1, lon: lon1 }, { lat: lat2, lon: lon2 });
+  const line = haversineMiles(lat1, lon1, lat2, lon2);
+  return line < p && byLine(lat1, lon1, lat2, lon2) ? line : p;
 }

@@ -6,6 +6,7 @@ import { readCsv } from '../lib/csv.mjs';
 import { repoRoot } from '../lib/files.mjs';
 import { compareCities } from './lib.mjs';
 import { townAirports, HUB_NEAR_MILES, HUB_DRIVE_MILES } from './rule.mjs';
+import { reachableByLand } from './land.mjs';
 
 for (const { first, second, order } of readCsv(repoRoot('tools/finder/list_order_cases.csv'))) {
   test(`${first} ${order} ${second}`, () => {
@@ -56,5 +57,29 @@ for (const [name, town, usps, airports, bounds, expected] of [
       rows.map((r) => r.airport.code),
       expected,
     );
+  });
+}
+
+// Reach over land along a path: round the end of Lake Michigan, not across it.
+for (const [name, town, code, lat, lon, expected] of [
+  [
+    'Chesterton IN reaches Midway',
+    { lat: 41.61059, lon: -87.0642 },
+    'MDW',
+    41.7859992980957,
+    -87.75240325927734,
+    true,
+  ],
+  [
+    'Muskegon MI does not reach Milwaukee',
+    { lat: 43.23418, lon: -86.24839 },
+    'MKE',
+    42.947200775146484,
+    -87.89659881591797,
+    false,
+  ],
+]) {
+  test(name, () => {
+    assert.equal(reachableByLand(town.lat, town.lon, lat, lon), expected, code);
   });
 }

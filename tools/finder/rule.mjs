@@ -2,7 +2,7 @@
 // stand. Shared by service.mjs, which lists the airports that serve a state, and block.mjs,
 // which builds the rows.
 import { haversineMiles } from '../lib/distance.mjs';
-import { reachableByLand } from './land.mjs';
+import { reachableByLand, driveMiles } from './land.mjs';
 
 // An airline airport within this many miles of a town, or within REACH_FACTOR times the
 // distance of the commuter field it is weighed against, is within reach by road. The published
@@ -35,8 +35,9 @@ export function classOf(ourAirportsType, faaHub, override) {
 export const withinReach = (miles, fromMiles) =>
   miles <= Math.max(REACH_MILES, REACH_FACTOR * fromMiles);
 
-// The rows of one town: [{ airport, miles (unrounded), rule }], nearer first, and the codes of
-// the airports that the town cannot reach by land and so were passed over.
+// The rows of one town: [{ airport, miles (unrounded), rule }], nearer first, the codes of the
+// airports that the town cannot reach by land and so were passed over, and those of the hubs
+// within HUB_DRIVE_MILES on the line but farther along the drive.
 // `airports`: [{ code, lat, lon, usps, cls }], the airports listed for the town's state;
 // `bounds`: the hub bounds in miles, { hubNearMiles, hubDriveMiles }.
 // - The town's airport is the nearest one it can reach: an airport of its own state, or one of
@@ -47,7 +48,7 @@ export const withinReach = (miles, fromMiles) =>
 //   distance will do); otherwise the nearest such airport serves it (rule "airline").
 // - Every hub reachable by land within HUB_NEAR_MILES gets a row (rule "hub"); where the town's
 //   airport is no hub and no hub is that near, so does the nearest hub reachable by land
-//   within HUB_DRIVE_MILES.
+//   within HUB_DRIVE_MILES, both on the line and along the drive (land.mjs).
 // - A town with a single row gets a second one for an airport of the same standing at most
 //   NEAR_TIE_MILES farther (rule "near-tie").
 // Rows come nearer first.
@@ -85,8 +86,14 @@ export function townAirports(town, usps, airports, bounds = BOUNDS) {
   const rows = [{ ...first, rule }];
   const isHub = (r) => r.a.cls === 'hub' && reachable(r.a);
   const hubs = ranked.filter((r) => r !== first && r.d <= bounds.hubNearMiles && isHub(r));
+  const beyondDrive = [];
+  const withinDrive = (r) => {
+    if (driveMiles(town.lat, town.lon, r.a.lat, r.a.lon) <= bounds.hubDriveMiles) return true;
+    beyondDrive.push(r.a.code);
+    return false;
+  };
   if (!hubs.length && first.a.cls !== 'hub') {
-    const drive = ranked.find((r) => r.d <= bounds.hubDriveMiles && isHub(r));
+    const drive = ranked.find((r) => r.d <= bounds.hubDriveMiles && isHub(r) && withinDrive(r));
     if (drive) hubs.push(drive);
   }
   rows.push(...hubs.map((r) => ({ ...r, rule: 'hub' })));
@@ -106,5 +113,6 @@ export function townAirports(town, usps, airports, bounds = BOUNDS) {
   return {
     rows: rows.map((r) => ({ airport: r.a, miles: r.d, rule: r.rule })),
     setAside: setAside.sort(),
+    beyondDrive: beyondDrive.sort(),
   };
 }
