@@ -1,9 +1,10 @@
 // Whether a town can reach an airport by land. Land is the Census state outlines in us-atlas;
 // its pieces (the mainland, each island) are the polygons joined by shared borders. A town
 // reaches an airport by land where both stand on the same piece and the straight line between
-// them crosses no stretch of water wider than MAX_WATER_MILES (a bridge or a short car ferry):
-// so no town crosses a Great Lake or Long Island Sound, and no island is joined to the
-// mainland but by its own airport.
+// them crosses no stretch of water wider than MAX_WATER_MILES (a bridge or a short car ferry),
+// or where a path over land (path.mjs) joins them that is not much longer than the line: so
+// no town crosses a Great Lake or Long Island Sound, a town may go round the end of a lake or
+// a bay, and no island is joined to the mainland but by its own airport.
 import { createRequire } from 'node:module';
 import { haversineMiles } from '../lib/distance.mjs';
 import { pathMiles } from './path.mjs';
