@@ -74,8 +74,8 @@ constexpr int kPublishedRows[] = {182, 37, 99, 108, 801, 137};
 // The traveller's rule of tools/finder/rule.mjs, in its own figures.
 constexpr double kReachMiles = 60;
 constexpr double kReachFactor = 2.5;
-constexpr double kHubMiles = 40;
-constexpr double kHubFactor = 1.5;
+constexpr double kHubNearMiles = 25;
+constexpr double kHubDriveMiles = 45;
 constexpr double kNearTieMiles = 1;
 
 double milesBetween(const Point& a, const Point& b)
@@ -90,7 +90,8 @@ struct Town {
     QString city;
     Point at{};
     qint64 population = 0;
-    QSet<QString> setAside; // airports it cannot reach by land
+    QSet<QString> setAside;    // airports it cannot reach by land
+    QSet<QString> beyondDrive; // hubs farther than kHubDriveMiles along the drive
     QStringList airports;
 };
 
@@ -117,6 +118,7 @@ private slots:
     void blockShape_data();
     void blockShape();
     void blocksMatchTheirSources();
+    void hubsAreTheFaasHubs();
     void airportListsFollowService();
     void suppliedRowsFollowTheRule();
     void travellersAirports_data();
@@ -139,10 +141,9 @@ private slots:
 private:
     QList<Town> suppliedTowns() const;
 
-    QHash<QString, Airport> m_airports;    // code -> where it is and how it serves
-    QHash<int, QSet<QString>> m_served;    // position -> airports listed for the state
-    QHash<int, QStringList> m_servedOrder; // position -> the same, in file order
-    QHash<int, QStringList> m_weighed; // position -> listed and the state's other served airports
+    QHash<QString, Airport> m_airports; // code -> where it is and how it serves
+    QHash<int, QSet<QString>> m_served; // position -> airports listed for the state
+    QHash<int, QStringList> m_weighed;  // position -> every airport with service the state weighs
     QList<QHash<QString, QString>> m_rows;        // tools/finder/rows.csv
     QList<QHash<QString, QString>> m_airportRows; // tools/finder/state_airports.csv
 };
@@ -162,12 +163,9 @@ void TestFinderData::initTestCase()
         s.insert(QStringLiteral("position"), QString::number(p));
         if (s["listed"] == QLatin1String("yes")) {
             m_served[p].insert(s["code"]);
-            m_servedOrder[p] << s["code"];
-            m_weighed[p] << s["code"];
-        } else if (s["service"] == QLatin1String("yes") &&
-                   s["basis"] != QLatin1String("neighbour")) {
-            m_weighed[p] << s["code"];
         }
+        if (s["service"] == QLatin1String("yes"))
+            m_weighed[p] << s["code"];
     }
     m_rows = readCsv("rows.csv");
     QCOMPARE(positionOf.size(), kStateCount);
@@ -245,11 +243,9 @@ void TestFinderData::blockShape()
             const FinderRow& prev = block.rows[i - 1];
             const int order = compareCities(prev.city, r.city);
             QVERIFY2(order <= 0, where);
-            // A city repeats only for a second airport, and never more than twice.
-            if (order == 0) {
-                QVERIFY2(std::strcmp(prev.airport, r.airport) != 0, where);
-                QVERIFY2(i < 2 || compareCities(block.rows[i - 2].city, r.city) != 0, where);
-            }
+            // A city repeats only for another airport.
+            for (int j = i - 1; j >= 0 && compareCities(block.rows[j].city, r.city) == 0; --j)
+                QVERIFY2(std::strcmp(block.rows[j].airport, r.airport) != 0, where);
         }
     }
     // Every airport listed for a state serves a row of it (and so is on its map).
@@ -257,13 +253,18 @@ void TestFinderData::blockShape()
 }
 
 // Every compiled row equals its line in rows.csv; every supplied row's miles and direction
-// follow from the committed coordinates, and each town of a published block has a row for its
-// nearest airport.
+// follow from the committed coordinates. A published row stands only where its airport still
+// has scheduled service.
 void TestFinderData::blocksMatchTheirSources()
 {
+    QSet<QString> servedAtHome;
+    for (const auto& a : m_airportRows)
+        if (a["basis"] != QLatin1String("neighbour") && a["service"] == QLatin1String("yes"))
+            servedAtHome.insert(a["code"]);
+    int standing = 0;
+    for (const auto& q : readCsv("quoted_rows.csv"))
+        standing += servedAtHome.contains(q["airport"]);
     QHash<int, int> seen;
-    QHash<QString, double> nearestOfTown; // "position/city" -> nearest served distance
-    QHash<QString, double> bestRowOfTown; // "position/city" -> distance of its nearest row
     int quoted = 0;
     for (const auto& line : m_rows) {
         const int p = line["position"].toInt();
@@ -278,6 +279,7 @@ void TestFinderData::blocksMatchTheirSources()
         QCOMPARE(QLatin1String(r.airport), line["airport"]);
         ++seen[p];
         if (line["rule"] == QLatin1String("quoted")) {
+            QVERIFY2(servedAtHome.contains(line["airport"]), where);
             ++quoted;
             continue;
         }
@@ -288,26 +290,36 @@ void TestFinderData::blocksMatchTheirSources()
         QVERIFY2(r.miles == std::max(1L, std::lround(miles)), where);
         QCOMPARE(skylore::testing::compassPoint(a.lat, a.lon, town.lat, town.lon),
                  QLatin1String(r.direction));
-        if (p >= int(std::size(kPublishedRows)))
-            continue;
-
-        double nearest = std::numeric_limits<double>::max();
-        for (const QString& code : m_servedOrder[p])
-            nearest = std::min(nearest, milesBetween(m_airports[code].at, town));
-        const QString key = QString::number(p) + u'/' + line["city"];
-        nearestOfTown[key] = nearest;
-        bestRowOfTown[key] = std::min(bestRowOfTown.value(key, miles), miles);
     }
     for (int p = 0; p < kStateCount; ++p)
         QCOMPARE(seen.value(p), stateBlock(p).lastIndex + 1);
-    QCOMPARE(quoted, 23);
-    for (auto it = nearestOfTown.cbegin(); it != nearestOfTown.cend(); ++it)
-        QVERIFY2(bestRowOfTown[it.key()] == it.value(), qPrintable(it.key()));
+    QCOMPARE(quoted, standing);
 }
 
-// The published lists stand whatever became of their airports. Every other state lists only
-// airports found to have scheduled service: its own, and those of other states that have
-// service there (the rows show that each serves a town).
+// Hubs are the FAA's large and medium hubs of faa_hubs.csv, one year, and no other airport.
+void TestFinderData::hubsAreTheFaasHubs()
+{
+    QSet<QString> hubs;
+    QSet<QString> years;
+    for (const auto& h : readCsv("faa_hubs.csv")) {
+        QVERIFY2(h["hub"] == QLatin1String("large") || h["hub"] == QLatin1String("medium"),
+                 qPrintable(h["code"]));
+        QVERIFY(h["source"].startsWith(QLatin1String("FAA, Passenger Boarding")));
+        hubs.insert(h["code"]);
+        years.insert(h["year"]);
+    }
+    QCOMPARE(years.size(), 1);
+    for (auto it = m_airports.cbegin(); it != m_airports.cend(); ++it)
+        QCOMPARE(it->kind == QLatin1String("hub"), hubs.contains(it.key()));
+    for (const char* code : {"ORD", "IAH", "DFW", "JFK", "PHL", "MCO", "TPA"})
+        QVERIFY2(hubs.contains(QLatin1String(code)), code);
+    for (const char* code : {"PAE", "ILG", "SFB", "PIE", "LCK"})
+        QVERIFY2(!hubs.contains(QLatin1String(code)), code);
+}
+
+// Every state lists only airports found to have scheduled service: its own, and those of
+// other states that have service there (the rows show that each serves a town). The first six
+// blocks weigh every airport that serves one of their towns and list those their rows use.
 void TestFinderData::airportListsFollowService()
 {
     QSet<QString> servedAtHome;
@@ -318,12 +330,11 @@ void TestFinderData::airportListsFollowService()
         const QByteArray where = (a["usps"] + u' ' + a["code"]).toLatin1();
         QVERIFY2(!a["reason"].isEmpty(), where);
         const bool listed = a["listed"] == QLatin1String("yes");
-        if (a["position"].toInt() < int(std::size(kPublishedRows))) {
-            QCOMPARE(listed, a["basis"] == QLatin1String("published"));
-        } else if (a["basis"] == QLatin1String("neighbour")) {
-            QVERIFY2(listed && servedAtHome.contains(a["code"]), where);
-        } else if (listed) {
+        if (listed)
             QVERIFY2(a["service"] == QLatin1String("yes"), where);
+        if (a["basis"] == QLatin1String("neighbour")) {
+            QVERIFY2(servedAtHome.contains(a["code"]), where);
+            QVERIFY2(listed || a["position"].toInt() < int(std::size(kPublishedRows)), where);
         }
     }
 }
@@ -349,7 +360,7 @@ QList<Town> TestFinderData::suppliedTowns() const
     QList<Town> towns;
     for (const auto& line : m_rows) {
         const int p = line["position"].toInt();
-        if (p < int(std::size(kPublishedRows)))
+        if (line["rule"] == QLatin1String("quoted"))
             continue;
         if (towns.isEmpty() || towns.last().position != p || towns.last().city != line["city"]) {
             Town t;
@@ -360,6 +371,8 @@ QList<Town> TestFinderData::suppliedTowns() const
             t.population = line["population"].toLongLong();
             const QStringList aside = line["set_aside"].split(u' ', Qt::SkipEmptyParts);
             t.setAside = QSet<QString>(aside.cbegin(), aside.cend());
+            const QStringList beyond = line["beyond_drive"].split(u' ', Qt::SkipEmptyParts);
+            t.beyondDrive = QSet<QString>(beyond.cbegin(), beyond.cend());
             towns << t;
         }
         towns.last().airports << line["airport"];
@@ -367,11 +380,12 @@ QList<Town> TestFinderData::suppliedTowns() const
     return towns;
 }
 
-// Each supplied town's rows, recomputed from the airports listed for its state and its own
-// other airports with service (so that none is left out wrongly), their kinds and the
-// airports the town cannot reach by land: its nearest airport it may use (one of its
-// state, or one of another state it reaches by land); an airline airport within reach in
-// place of a commuter field; a hub within reach as a second row, or else a near tie.
+// Each town's rows in all 50 states (the standing published rows aside), recomputed from every
+// airport with service its state weighs, their kinds and the airports the town cannot reach by
+// land: its nearest airport it may use (one of its state, or one of another state it reaches
+// by land); an airline airport within reach in place of a commuter field; every hub within
+// reach and kHubNearMiles, or else (its own airport no hub) the nearest hub within
+// kHubDriveMiles on the line and along the drive; or else a near tie. Rows come nearer first.
 void TestFinderData::suppliedRowsFollowTheRule()
 {
     for (const Town& town : suppliedTowns()) {
@@ -409,26 +423,35 @@ void TestFinderData::suppliedRowsFollowTheRule()
                 }))
                 first = airline;
         }
-        QStringList expected{first->code};
-        const Ranked* second = nullptr;
-        if (first->airport->kind != QLatin1String("hub"))
-            second = find([&](const Ranked& r) {
-                return r.airport->kind == QLatin1String("hub") && r.miles <= kHubMiles &&
-                       r.miles <= kHubFactor * first->miles && reachable(r);
-            });
-        if (!second) {
-            const bool commuter = first->airport->kind == QLatin1String("commuter");
-            second = find([&](const Ranked& r) {
-                return &r != first && r.miles >= first->miles &&
-                       r.miles - first->miles <= kNearTieMiles &&
-                       (r.airport->kind == QLatin1String("commuter")) == commuter && usable(r);
-            });
+        QList<const Ranked*> rows{first};
+        const auto isHub = [&](const Ranked& r) {
+            return r.airport->kind == QLatin1String("hub") && reachable(r);
+        };
+        for (const Ranked& r : ranked)
+            if (&r != first && r.miles <= kHubNearMiles && isHub(r))
+                rows << &r;
+        if (rows.size() == 1 && first->airport->kind != QLatin1String("hub")) {
+            if (const Ranked* hub = find([&](const Ranked& r) {
+                    return r.miles <= kHubDriveMiles && isHub(r) &&
+                           !town.beyondDrive.contains(r.code);
+                }))
+                rows << hub;
         }
-        if (second)
-            expected << second->code;
-        if (expected.size() == 2 && milesBetween(m_airports[expected[1]].at, town.at) <
-                                        milesBetween(m_airports[expected[0]].at, town.at))
-            expected.swapItemsAt(0, 1);
+        if (rows.size() == 1) {
+            const bool commuter = first->airport->kind == QLatin1String("commuter");
+            if (const Ranked* tie = find([&](const Ranked& r) {
+                    return &r != first && r.miles >= first->miles &&
+                           r.miles - first->miles <= kNearTieMiles &&
+                           (r.airport->kind == QLatin1String("commuter")) == commuter && usable(r);
+                }))
+                rows << tie;
+        }
+        std::sort(rows.begin(), rows.end(), [](const Ranked* a, const Ranked* b) {
+            return a->miles < b->miles || (a->miles == b->miles && a->code < b->code);
+        });
+        QStringList expected;
+        for (const Ranked* r : rows)
+            expected << r->code;
         QCOMPARE(town.airports, expected);
     }
 }
@@ -453,7 +476,7 @@ void TestFinderData::travellersAirports_data()
     row("WA", "Bellevue", {"SEA"}, "LKE");
     row("WA", "Bremerton", {"SEA"}, "LKE");
     row("WA", "Bainbridge Island", {"SEA"}, "LKE");
-    row("WA", "Kenmore", {"PAE"}, "KEH");
+    row("WA", "Kenmore", {"PAE", "SEA"}, "KEH");
     // An island keeps its own field: no road leads to the mainland airports.
     row("WA", "Friday Harbor", {"FRD"}, "BLI");
     row("MA", "Edgartown", {"MVY"}, "HYA");
@@ -464,8 +487,30 @@ void TestFinderData::travellersAirports_data()
     row("TX", "Perryton", {"LBL"}, "AMA");
     // Across Lake Michigan is no road: Muskegon does not fly from Milwaukee.
     row("MI", "Muskegon", {"MKG"}, "MKE");
+    // A path over land goes round a lake or along a barrier island where the line crosses water.
+    row("IN", "Chesterton", {"MDW"}, "SBN");
+    row("NC", "Kill Devil Hills", {"ORF"}, "PGV");
+    row("OR", "Brookings", {"CEC"}, "MFR");
     // A listed airport's own town is in the block.
     row("UT", "Moab", {"CNY"}, "GJT");
+    // Every FAA hub near a city, and the hub within an hour's drive of a town whose own
+    // airport is no hub.
+    row("IL", "Chicago", {"MDW", "ORD"}, "RFD");
+    row("TX", "Houston", {"HOU", "IAH"}, "GLS");
+    row("TX", "Dallas", {"DAL", "DFW"}, "GKY");
+    row("NY", "New York City", {"LGA", "EWR", "JFK"}, "ISP");
+    row("DE", "Wilmington", {"ILG", "PHL"}, "SBY");
+    // The first six states fly from airports with airline service today.
+    row("AR", "Bentonville", {"XNA"}, "FYV");
+    row("CA", "Chico", {"RDD"}, "CIC");
+    row("AK", "Ketchikan", {"KTN"}, "SIT");
+    row("AK", "Kodiak", {"ADQ"}, "HOM");
+    row("AK", "Utqiagvik", {"BRW"}, "FAI");
+    // New York City's boroughs are towns; the neighbourhoods inside them are not.
+    row("NY", "Brooklyn", {"JFK", "LGA", "EWR"}, "ISP");
+    row("NY", "Staten Island", {"EWR", "JFK", "LGA"}, "ISP");
+    for (const char* place : {"Arrochar", "Fordham", "Bergen Beach", "East Flatbush"})
+        row("NY", place, {}, "LGA");
 }
 
 void TestFinderData::travellersAirports()
@@ -550,7 +595,8 @@ void TestFinderData::quotedRows_data()
     row("California last", 4, 800, "Yucca Valley", 30, "N", "PSP");
     row("Colorado first", 5, 0, "Acres Green", 20, "SW", "DEN");
     row("Colorado longest", 5, 2, "Akron", 120, "NE", "DEN", true);
-    row("Colorado out-of-state airport", 5, 22, "Burlington", 35, "SW", "GLD");
+    // Goodland KS has no airline service: Burlington's published row is mended.
+    row("Colorado mended published row", 5, 20, "Burlington", 109, "SW", "MCK");
     row("Colorado last", 5, 136, "Yuma", 105, "NE", "DEN");
 }
 

@@ -1,11 +1,13 @@
 // Whether a town can reach an airport by land. Land is the Census state outlines in us-atlas;
 // its pieces (the mainland, each island) are the polygons joined by shared borders. A town
 // reaches an airport by land where both stand on the same piece and the straight line between
-// them crosses no stretch of water wider than MAX_WATER_MILES (a bridge or a short car ferry):
-// so no town crosses a Great Lake or Long Island Sound, and no island is joined to the
-// mainland but by its own airport.
+// them crosses no stretch of water wider than MAX_WATER_MILES (a bridge or a short car ferry),
+// or where a path over land (path.mjs) joins them that is not much longer than the line: so
+// no town crosses a Great Lake or Long Island Sound, a town may go round the end of a lake or
+// a bay, and no island is joined to the mainland but by its own airport.
 import { createRequire } from 'node:module';
 import { haversineMiles } from '../lib/distance.mjs';
+import { pathMiles } from './path.mjs';
 
 const require = createRequire(import.meta.url);
 
@@ -105,7 +107,33 @@ export function crossing(lat1, lon1, lat2, lon2) {
   return { from: pieces[0] ?? -1, to: pieces.at(-1) ?? -1, longestWater: longest };
 }
 
-export function reachableByLand(lat1, lon1, lat2, lon2) {
+// Joined by the straight line: both ends on one piece of land, and no water on the line wider
+// than a bridge or a car ferry crosses.
+function byLine(lat1, lon1, lat2, lon2) {
   const c = crossing(lat1, lon1, lat2, lon2);
   return c.from >= 0 && c.from === c.to && c.longestWater <= MAX_WATER_MILES;
+}
+
+// A town (first point) reaches an airport (second point) by land where the straight line joins
+// them, or where a path over land (path.mjs) of at most PATH_FACTOR times the line plus
+// PATH_EXTRA_MILES does, round a lake or a bay: Chesterton IN reaches Midway (41 miles by the
+// path, 38 on the line) round the end of Lake Michigan; Muskegon MI has no path to Milwaukee
+// within 150 miles.
+export const PATH_FACTOR = 2;
+export const PATH_EXTRA_MILES = 10;
+
+export function reachableByLand(lat1, lon1, lat2, lon2) {
+  if (byLine(lat1, lon1, lat2, lon2)) return true;
+  const line = haversineMiles(lat1, lon1, lat2, lon2);
+  const p = pathMiles({ lat: lat1, lon: lon1 }, { lat: lat2, lon: lon2 });
+  return p <= PATH_FACTOR * line + PATH_EXTRA_MILES;
+}
+
+// The length of the drive from a town to an airport: the path over land, or the straight line
+// where it crosses only a bridge's or a car ferry's width of water and is shorter (Bremerton to
+// Seattle-Tacoma by the ferry).
+export function driveMiles(lat1, lon1, lat2, lon2) {
+  const p = pathMiles({ lat: lat1, lon: lon1 }, { lat: lat2, lon: lon2 });
+  const line = haversineMiles(lat1, lon1, lat2, lon2);
+  return line < p && byLine(lat1, lon1, lat2, lon2) ? line : p;
 }

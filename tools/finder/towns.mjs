@@ -2,6 +2,9 @@
 // Finder table generator and the airport list tool so both see exactly the same places.
 import { createRequire } from 'node:module';
 import { haversineMiles } from '../lib/distance.mjs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { readCsv } from '../lib/csv.mjs';
 import { compareCities } from './lib.mjs';
 
 const require = createRequire(import.meta.url);
@@ -45,6 +48,59 @@ const SAME_POINT_MILES = 0.25;
 const SHARED_POPULATION_MIN = 10000;
 const SHARED_POPULATION_MILES = 5;
 
+// Towns that took a new name after the GeoNames dump was made (town_names.csv).
+const renamed = new Map(
+  readCsv(path.join(path.dirname(fileURLToPath(import.meta.url)), 'town_names.csv')).map((r) => [
+    `${r.usps} ${r.geonames_id}`,
+    r.name,
+  ]),
+);
+
+// Cities made of whole counties (city_counties.csv): a place inside them is a neighbourhood of
+// the city and is left out, except the city itself and its boroughs.
+const cityCounties = readCsv(
+  path.join(path.dirname(fileURLToPath(import.meta.url)), 'city_counties.csv'),
+);
+let countyShapes = null;
+
+function countyOf(lat, lon) {
+  if (!countyShapes) {
+    const topojson = require('topojson-client');
+    const topo = require('us-atlas/counties-10m.json');
+    const wanted = new Set(cityCounties.flatMap((c) => c.counties.split(' ')));
+    countyShapes = topo.objects.counties.geometries
+      .filter((g) => wanted.has(g.id))
+      .map((g) => {
+        const shape = topojson.feature(topo, g).geometry;
+        return {
+          id: g.id,
+          polygons: shape.type === 'Polygon' ? [shape.coordinates] : shape.coordinates,
+        };
+      });
+  }
+  const inside = (ring) => {
+    let yes = false;
+    for (let i = 0, j = ring.length - 1; i < ring.length; j = i++) {
+      const [xi, yi] = ring[i];
+      const [xj, yj] = ring[j];
+      if (yi > lat !== yj > lat && lon < ((xj - xi) * (lat - yi)) / (yj - yi) + xi) yes = !yes;
+    }
+    return yes;
+  };
+  return countyShapes.find((c) =>
+    c.polygons.some((rings) => inside(rings[0]) && !rings.slice(1).some(inside)),
+  )?.id;
+}
+
+function isNeighbourhood(usps, town) {
+  return cityCounties.some(
+    (c) =>
+      c.usps === usps &&
+      !c.keep.split(';').includes(town.name) &&
+      c.counties.split(' ').includes(countyOf(town.lat, town.lon)),
+  );
+}
+
 export function spellingKey(name) {
   return name
     .toLowerCase()
@@ -58,7 +114,7 @@ export function townsByState() {
   const byState = new Map();
   for (const c of cities) {
     if (c.country !== 'US' || !TOWN_FEATURES.has(c.featureCode)) continue;
-    const name = asciiName(c.name);
+    const name = renamed.get(`${c.adminCode} ${c.cityId}`) ?? asciiName(c.name);
     if (!/^[A-Za-z][A-Za-z .'-]*$/.test(name) || name.length > MAX_CITY_LENGTH) continue;
     const town = {
       id: c.cityId,
@@ -71,7 +127,12 @@ export function townsByState() {
     byState.get(c.adminCode).push(town);
   }
   for (const [st, list] of byState)
-    byState.set(st, withoutSharedPopulations(onePerPlace(list.sort(byPopulation))));
+    byState.set(
+      st,
+      withoutSharedPopulations(onePerPlace(list.sort(byPopulation))).filter(
+        (t) => !isNeighbourhood(st, t),
+      ),
+    );
   return byState;
 }
 

@@ -1,0 +1,225 @@
+// Paths over land: a grid of cells about a mile square laid over the Census state outlines of
+// us-atlas (a cell is land where its centre lies in a state). A path steps from a land cell to
+// any of its eight neighbours that is land; its length is the sum of the steps in miles. It
+// goes round a lake or a bay (Chesterton IN to the Chicago airports) where the straight line
+// crosses it.
+import { createRequire } from 'node:module';
+
+const require = createRequire(import.meta.url);
+
+// Miles per degree of latitude (mean Earth radius 3958.8 miles).
+const MILES_PER_DEGREE = (3958.8 * Math.PI) / 180;
+// The grid's cell height: one mile of latitude.
+const CELL_LAT = 1 / MILES_PER_DEGREE;
+// A town or airport that the generalised outline leaves just offshore starts from the nearest
+// land cell within this many cells.
+const SNAP_CELLS = 3;
+// The grids: the 48 states, Alaska and Hawaii, each with cells about a mile wide at its middle.
+const REGIONS = [
+  { lat0: 24, lat1: 50, lon0: -125, lon1: -66 },
+  { lat0: 51, lat1: 72, lon0: -180, lon1: -129 },
+  { lat0: 18.5, lat1: 22.5, lon0: -160.5, lon1: -154.5 },
+];
+
+let grids = null;
+
+function polygons() {
+  const topojson = require('topojson-client');
+  const topo = require('us-atlas/states-10m.json');
+  const out = [];
+  for (const g of topo.objects.states.geometries) {
+    const shape = topojson.feature(topo, g).geometry;
+    if (!shape) continue;
+    for (const rings of shape.type === 'Polygon' ? [shape.coordinates] : shape.coordinates)
+      out.push(rings);
+  }
+  return out;
+}
+
+// Marks the cells whose centres lie inside the polygon (even-odd over all its rings).
+function rasterise(grid, rings) {
+  const { rows, cols, lat0, lon0, cellLon, land } = grid;
+  const crossings = new Map();
+  for (const ring of rings) {
+    for (let k = 0; k + 1 < ring.length; k++) {
+      const [x1, y1] = ring[k];
+      const [x2, y2] = ring[k + 1];
+      if (y1 === y2) continue;
+      const lo = Math.min(y1, y2);
+      const hi = Math.max(y1, y2);
+      let i = Math.max(0, Math.ceil((lo - lat0) / CELL_LAT - 0.5));
+      for (; i < rows; i++) {
+        const y = lat0 + (i + 0.5) * CELL_LAT;
+        if (y >= hi) break;
+        if (y < lo) continue;
+        const x = x1 + ((y - y1) * (x2 - x1)) / (y2 - y1);
+        if (!crossings.has(i)) crossings.set(i, []);
+        crossings.get(i).push(x);
+      }
+    }
+  }
+  for (const [i, xs] of crossings) {
+    xs.sort((a, b) => a - b);
+    for (let p = 0; p + 1 < xs.length; p += 2) {
+      const from = Math.max(0, Math.ceil((xs[p] - lon0) / cellLon - 0.5));
+      const to = Math.min(cols - 1, Math.floor((xs[p + 1] - lon0) / cellLon - 0.5));
+      for (let j = from; j <= to; j++) land[i * cols + j] = 1;
+    }
+  }
+}
+
+function loadGrids() {
+  const shapes = polygons();
+  const out = REGIONS.map((r) => {
+    const mid = ((r.lat0 + r.lat1) / 2) * (Math.PI / 180);
+    const cellLon = CELL_LAT / Math.cos(mid);
+    const rows = Math.ceil((r.lat1 - r.lat0) / CELL_LAT);
+    const cols = Math.ceil((r.lon1 - r.lon0) / cellLon);
+    return { ...r, cellLon, rows, cols, land: new Uint8Array(rows * cols) };
+  });
+  for (const rings of shapes) {
+    const lats = rings[0].map((p) => p[1]);
+    const lons = rings[0].map((p) => p[0]);
+    const grid = gridAt(out, Math.min(...lats), Math.min(...lons));
+    if (grid) rasterise(grid, rings);
+  }
+  return out;
+}
+
+function gridAt(list, lat, lon) {
+  return list.find((g) => lat >= g.lat0 && lat < g.lat1 && lon >= g.lon0 && lon < g.lon1);
+}
+
+// The land cell of a point, or the nearest land cell within SNAP_CELLS (nearest by cell steps,
+// then by row and column), or -1.
+function landCell(grid, lat, lon) {
+  const i0 = Math.floor((lat - grid.lat0) / CELL_LAT);
+  const j0 = Math.floor((lon - grid.lon0) / grid.cellLon);
+  let best = -1;
+  let bestD = Infinity;
+  for (let di = -SNAP_CELLS; di <= SNAP_CELLS; di++) {
+    for (let dj = -SNAP_CELLS; dj <= SNAP_CELLS; dj++) {
+      const i = i0 + di;
+      const j = j0 + dj;
+      if (i < 0 || j < 0 || i >= grid.rows || j >= grid.cols) continue;
+      if (!grid.land[i * grid.cols + j]) continue;
+      const d = di * di + dj * dj;
+      if (d < bestD) {
+        bestD = d;
+        best = i * grid.cols + j;
+      }
+    }
+  }
+  return best;
+}
+
+// A binary heap of [priority, cell], smallest priority first (ties: smaller cell).
+class Heap {
+  constructor() {
+    this.items = [];
+  }
+  push(item) {
+    const a = this.items;
+    a.push(item);
+    let k = a.length - 1;
+    while (k > 0) {
+      const p = (k - 1) >> 1;
+      if (!less(a[k], a[p])) break;
+      [a[k], a[p]] = [a[p], a[k]];
+      k = p;
+    }
+  }
+  pop() {
+    const a = this.items;
+    const top = a[0];
+    const last = a.pop();
+    if (a.length) {
+      a[0] = last;
+      let k = 0;
+      for (;;) {
+        const l = 2 * k + 1;
+        const r = l + 1;
+        let m = k;
+        if (l < a.length && less(a[l], a[m])) m = l;
+        if (r < a.length && less(a[r], a[m])) m = r;
+        if (m === k) break;
+        [a[k], a[m]] = [a[m], a[k]];
+        k = m;
+      }
+    }
+    return top;
+  }
+  get size() {
+    return this.items.length;
+  }
+}
+const less = (x, y) => x[0] < y[0] || (x[0] === y[0] && x[1] < y[1]);
+
+// Paths are searched out from an airport to FIELD_MILES; a town farther along has no path here.
+export const FIELD_MILES = 150;
+// Distance fields kept at once (an airport's field is searched again after it is dropped).
+const KEPT_FIELDS = 60;
+const fields = new Map();
+
+// Every land cell within FIELD_MILES of the point along a path, with its path length.
+function field(grid, start) {
+  const { rows, cols, cellLon, lat0, land } = grid;
+  grid.dist ??= new Float64Array(rows * cols).fill(Infinity);
+  // The width in miles of a step between row i and row i + 1 (or i itself), at their middle
+  // latitude, so that paths are the same both ways.
+  grid.dx ??= Array.from({ length: 2 * rows }, (_, k) => {
+    const lat = lat0 + (k / 2 + 0.5) * CELL_LAT;
+    return cellLon * MILES_PER_DEGREE * Math.cos(lat * (Math.PI / 180));
+  });
+  const { dist, dx } = grid;
+  const touched = [start];
+  dist[start] = 0;
+  const heap = new Heap();
+  heap.push([0, start]);
+  const relax = (n, d) => {
+    if (d > FIELD_MILES || d >= dist[n]) return;
+    if (dist[n] === Infinity) touched.push(n);
+    dist[n] = d;
+    heap.push([d, n]);
+  };
+  while (heap.size) {
+    const [g, c] = heap.pop();
+    if (g > dist[c]) continue;
+    const i = Math.floor(c / cols);
+    const j = c % cols;
+    for (let di = -1; di <= 1; di++) {
+      const ni = i + di;
+      if (ni < 0 || ni >= rows) continue;
+      const w = dx[2 * i + di];
+      for (let dj = -1; dj <= 1; dj++) {
+        const nj = j + dj;
+        if ((!di && !dj) || nj < 0 || nj >= cols) continue;
+        const n = ni * cols + nj;
+        if (land[n]) relax(n, g + (di && dj ? Math.hypot(1, w) : di ? 1 : w));
+      }
+    }
+  }
+  const out = new Map();
+  for (const c of touched) {
+    out.set(c, dist[c]);
+    dist[c] = Infinity;
+  }
+  return out;
+}
+
+// The length in miles of the shortest path over land from a town to an airport, or Infinity
+// where there is none within FIELD_MILES.
+export function pathMiles(town, airport) {
+  grids ??= loadGrids();
+  const grid = gridAt(grids, airport.lat, airport.lon);
+  if (!grid || gridAt(grids, town.lat, town.lon) !== grid) return Infinity;
+  const from = landCell(grid, town.lat, town.lon);
+  const to = landCell(grid, airport.lat, airport.lon);
+  if (from < 0 || to < 0) return Infinity;
+  const key = `${airport.lat} ${airport.lon}`;
+  if (!fields.has(key)) {
+    if (fields.size >= KEPT_FIELDS) fields.delete(fields.keys().next().value);
+    fields.set(key, field(grid, to));
+  }
+  return fields.get(key).get(from) ?? Infinity;
+}
