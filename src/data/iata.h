@@ -9,7 +9,7 @@ struct DecodeRow {
     const char* name;
 };
 
-constexpr int kDecodeCount = 800;
+constexpr int kDecodeCount = 734;
 
 // Ascending by code; the published rows keep their names, dated ones included.
 extern const DecodeRow kDecode[kDecodeCount];
