@@ -159,6 +159,48 @@ private slots:
             QCOMPARE(QLatin1String(data::kDecode[a.decodeRow].code), answer.left(3));
     }
 
+    // `including`: answers found, in the order listed; `excluding`: never among them.
+    void findsInOrder_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("including");
+        QTest::addColumn<QStringList>("excluding");
+        QTest::newRow("one name, many states, the more populous first")
+            << "bellevue" << QStringList{"Bellevue WA", "Bellevue NE", "Bellevue WI"}
+            << QStringList{"Kirkland WA"};
+        QTest::newRow("St. finds Saint")
+            << "St. Louis" << QStringList{"St. Louis MO", "Saint Louis MI", "Saint Louis Park MN"}
+            << QStringList{"East Saint Louis IL", "Lake Saint Louis MO"};
+        QTest::newRow("Saint finds St., case ignored")
+            << "SAINT LOUIS" << QStringList{"St. Louis MO", "Saint Louis MI"}
+            << QStringList{"Stamford CT"};
+        QTest::newRow("St as typed so far")
+            << "st" << QStringList{"St. Louis MO", "Stamford CT", "Saint Louis MI"}
+            << QStringList{"East Saint Louis IL"};
+        QTest::newRow("a state narrows, a town of another state is left out")
+            << "Springfield, Illinois" << QStringList{"Springfield IL"}
+            << QStringList{"Springfield MO", "Springfield MA"};
+        QTest::newRow("an airport after the towns of its name")
+            << "Hobbs" << QStringList{"Hobbs NM", "HOB Hobbs Lea County Regional Airport, Hobbs NM"}
+            << QStringList{};
+    }
+    void findsInOrder()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, including);
+        QFETCH(QStringList, excluding);
+        const QStringList found = texts(search->find(typed, 100000));
+        QCOMPARE(found.size(), QSet<QString>(found.begin(), found.end()).size());
+        qsizetype at = -1;
+        for (const QString& answer : including) {
+            const qsizetype next = found.indexOf(answer);
+            QVERIFY2(next > at, qPrintable(answer));
+            at = next;
+        }
+        for (const QString& answer : excluding)
+            QVERIFY2(!found.contains(answer), qPrintable(answer));
+    }
+
     void findsNothing_data()
     {
         QTest::addColumn<QString>("typed");
