@@ -4,7 +4,6 @@
 #include "data/search.h"
 #include "data/states.h"
 #include "GreatCircle.h"
-#include "ListOrder.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -63,17 +62,41 @@ QStringList words(const QString& foldedText)
     return list;
 }
 
+// A word as it enters the key read with saints: "st" and "saint" are one word, and so are "ste"
+// and "sainte".
+QStringView saintly(QStringView word)
+{
+    if (word == u"st" || word == u"saint")
+        return u"saint";
+    if (word == u"ste" || word == u"sainte")
+        return u"sainte";
+    return word;
+}
+
+// Both keys of a name at once: read for every town when the search is first made, so without
+// the word list that words() builds.
+void appendKeys(const QString& foldedText, QString& plain, QString& saints)
+{
+    QString word;
+    auto flush = [&] {
+        plain += word;
+        saints += saintly(word);
+        word.clear();
+    };
+    for (QChar c : foldedText) {
+        if (c.isLetterOrNumber())
+            word += c;
+        else if (c != u'\'' && c != u'.' && c != u'\u2019' && c != u'\u02bb')
+            flush();
+    }
+    flush();
+}
+
 QString keyOfWords(const QStringList& list, bool saints)
 {
     QString key;
-    for (const QString& w : list) {
-        if (saints && (w == u"st" || w == u"saint"))
-            key += u"saint";
-        else if (saints && (w == u"ste" || w == u"sainte"))
-            key += u"sainte";
-        else
-            key += w;
-    }
+    for (const QString& w : list)
+        key += saints ? saintly(w) : QStringView(w);
     return key;
 }
 
@@ -101,7 +124,8 @@ struct PlaceSearch::Index {
     struct Name {
         QString plain;   // searchKey(name, false)
         QString saintly; // searchKey(name, true)
-        SearchAnswer answer;
+        int place;
+        int other; // index of the other name, or -1 for the place's own
         int population;
         int state;
     };
@@ -111,8 +135,23 @@ struct PlaceSearch::Index {
         QStringList suffixes; // the words run together from each word on
         SearchAnswer answer;
     };
-    QList<Name> names;          // in list order of their text
-    QList<SearchAnswer> places; // each place as its own name lists it, by place index
+    QList<Name> names; // the places in list order of their text, then the other names
+
+    // A place as it is listed: "Bellevue NE", or by another name "Utqiagvik (Barrow AK)".
+    static SearchAnswer answer(int place, int other = -1)
+    {
+        const data::SearchPlace& p = data::kSearchPlaces[place];
+        SearchAnswer a;
+        a.text = text(p.name) + u' ' + QLatin1String(data::kStateCodes[p.state]);
+        if (other >= 0)
+            a.text =
+                QStringLiteral("%1 (%2)").arg(text(data::kSearchOtherNames[other].name), a.text);
+        a.place = place;
+        a.position = p.state;
+        a.finderIndex = p.finderIndex;
+        return a;
+    }
+    static SearchAnswer answer(const Name& n) { return answer(n.place, n.other); }
     QList<Airport> airports;
     QHash<QString, int> stateByKey; // "ne", "nebraska", "newhampshire" -> list position
 };
@@ -124,36 +163,17 @@ PlaceSearch::PlaceSearch()
         index->stateByKey.insert(QString::fromLatin1(data::kStateCodes[p]).toCaseFolded(), p);
         index->stateByKey.insert(searchKey(QString::fromLatin1(data::kStateNames[p]), false), p);
     }
-    auto placeAnswer = [](int i, const QString& shown) {
-        const data::SearchPlace& place = data::kSearchPlaces[i];
-        SearchAnswer a;
-        a.text = shown + u' ' + QLatin1String(data::kStateCodes[place.state]);
-        a.place = i;
-        a.position = place.state;
-        a.finderIndex = place.finderIndex;
-        return a;
-    };
-    auto addName = [&](const QString& name, SearchAnswer answer, int place) {
-        const QStringList w = words(folded(name));
+    index->names.reserve(data::kSearchPlaceCount + data::kSearchOtherNameCount);
+    auto addName = [&](std::uint32_t name, int place, int other) {
         const data::SearchPlace& p = data::kSearchPlaces[place];
-        index->names.append(
-            {keyOfWords(w, false), keyOfWords(w, true), std::move(answer), p.population, p.state});
+        Index::Name n{{}, {}, place, other, p.population, p.state};
+        appendKeys(folded(text(name)), n.plain, n.saintly);
+        index->names.append(std::move(n));
     };
-    for (int i = 0; i < data::kSearchPlaceCount; ++i) {
-        const QString name = text(data::kSearchPlaces[i].name);
-        index->places.append(placeAnswer(i, name));
-        addName(name, index->places.last(), i);
-    }
-    for (int i = 0; i < data::kSearchOtherNameCount; ++i) {
-        const data::SearchOtherName& other = data::kSearchOtherNames[i];
-        const QString name = text(other.name);
-        SearchAnswer a = index->places[other.place];
-        a.text = QStringLiteral("%1 (%2)").arg(name, a.text);
-        addName(name, a, other.place);
-    }
-    std::stable_sort(index->names.begin(), index->names.end(), [](const auto& a, const auto& b) {
-        return listOrderLess(a.answer.text, b.answer.text);
-    });
+    for (int i = 0; i < data::kSearchPlaceCount; ++i)
+        addName(data::kSearchPlaces[i].name, i, -1);
+    for (int i = 0; i < data::kSearchOtherNameCount; ++i)
+        addName(data::kSearchOtherNames[i].name, data::kSearchOtherNames[i].place, i);
 
     for (int i = 0; i < data::kSearchAirportCount; ++i) {
         const data::SearchAirport& port = data::kSearchAirports[i];
@@ -221,7 +241,7 @@ SearchResult PlaceSearch::find(const QString& typed, qsizetype limit) const
         const auto* end = data::kSearchZipCodes + data::kSearchZipCount;
         const auto* at = std::lower_bound(data::kSearchZipCodes, end, code);
         if (at != end && *at == code) {
-            SearchAnswer a = index_->places[data::kSearchZipPlaces[at - data::kSearchZipCodes]];
+            SearchAnswer a = Index::answer(data::kSearchZipPlaces[at - data::kSearchZipCodes]);
             a.kind = SearchAnswer::Kind::ZipCode;
             a.text = m.captured(1) + u' ' + a.text;
             result.answers.append(a);
@@ -290,8 +310,10 @@ SearchResult PlaceSearch::find(const QString& typed, qsizetype limit) const
     };
     for (const SearchAnswer* a : byCode)
         add(*a);
-    for (qsizetype i : order)
-        add(towns[i]->answer);
+    for (qsizetype i : order) {
+        if (result.answers.size() < limit)
+            result.answers.append(index_->answer(*towns[i]));
+    }
     for (const SearchAnswer* a : byName)
         add(*a);
     if (result.total > 0)
@@ -311,8 +333,10 @@ SearchResult PlaceSearch::find(const QString& typed, qsizetype limit) const
     }
     std::stable_sort(near.begin(), near.end(),
                      [](const auto* a, const auto* b) { return a->population > b->population; });
-    for (const Index::Name* n : near)
-        add(n->answer);
+    for (const Index::Name* n : near) {
+        if (result.answers.size() < limit)
+            result.answers.append(index_->answer(*n));
+    }
     result.total = near.size();
     result.suggestions = !near.isEmpty();
     return result;

@@ -45,6 +45,7 @@ extern const int kSearchAirportCount;
 
 // NUL-terminated UTF-8 texts, one after another.
 extern const char kSearchText[];
+// In the order of the sorted lists of their texts, "Bellevue NE" before "Bellevue WA".
 extern const SearchPlace kSearchPlaces[];
 // Ascending ZIP codes, and for each the index of its place in kSearchPlaces.
 extern const std::uint32_t kSearchZipCodes[];

@@ -14,6 +14,7 @@ import { createRequire } from 'node:module';
 import { readCsv } from '../lib/csv.mjs';
 import { haversineMiles } from '../lib/distance.mjs';
 import { repoRoot, writeIfChanged } from '../lib/files.mjs';
+import { compareCities } from '../finder/lib.mjs';
 import { spellingKey } from '../finder/towns.mjs';
 
 const require = createRequire(import.meta.url);
@@ -261,7 +262,11 @@ async function main() {
   const others = otherNames(towns);
   const ports = await airports();
 
-  towns.sort((a, b) => a.state - b.state || (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
+  // In the order of the program's sorted lists, as the answers are listed among equals; the
+  // search need not sort them when it first reads them.
+  towns.sort(
+    (a, b) => compareCities(`${a.name} ${a.usps}`, `${b.name} ${b.usps}`) || a.state - b.state,
+  );
   towns.forEach((t, i) => (t.id = i));
   if (towns.length > 65535) throw new Error('too many places for 16-bit ZIP code links');
 
