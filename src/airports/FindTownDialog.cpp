@@ -189,7 +189,8 @@ void FindTownDialog::showAround()
                                                 "that serves it");
     aroundHeading_->setText(
         around.isEmpty()
-            ? QStringLiteral("&Airports around %1: no served airport within %2 miles (%3).")
+            ? QStringLiteral("&Airports around %1: none of the airports the Airport Finder "
+                             "lists lies within %2 miles (%3).")
                   .arg(town)
                   .arg(PlaceSearch::kAroundMiles)
                   .arg(finder)
