@@ -5,14 +5,17 @@
 #include "controls/FlexGrid.h"
 #include "controls/ListBox.h"
 #include "controls/SSTab.h"
+#include "core/PlaceSearch.h"
 #include "mileage/MileagePage.h"
 #include "tutorial/BookletPage.h"
 #include "tutorial/TicketTutorialPage.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -182,6 +185,47 @@ void ShowImportantPoints(benchmark::State& state)
         page.cmdTKTPoints_Click();
 }
 BENCHMARK(ShowImportantPoints)->Unit(benchmark::kMicrosecond);
+
+// Find a Town: reading the search's table, done once when the window first opens.
+void BuildPlaceSearch(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(skylore::PlaceSearch());
+}
+BENCHMARK(BuildPlaceSearch)->Unit(benchmark::kMillisecond);
+
+// One key press in Find a Town as a user makes it: the search over every town, ZIP code and
+// airport, the list of answers filled and the airports around the first one listed. The
+// queries are those with the most answers ("s"), the ones that scan everything twice (nothing
+// begins so, and the towns one letter away are looked for) and every form of the help page.
+// Each iteration types the query into an empty box and empties it again.
+void FindTownKeyPress(benchmark::State& state, const char* typed)
+{
+    mainWindow().findChild<QAction*>("mnuFindTown")->trigger();
+    auto* box = mainWindow().findChild<QLineEdit*>("txtTown");
+    const QString text = QString::fromUtf8(typed);
+    for (auto _ : state) {
+        box->setText(text);
+        box->clear();
+    }
+}
+BENCHMARK_CAPTURE(FindTownKeyPress, s, "s")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FindTownKeyPress, sp, "Sp")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FindTownKeyPress, st, "St")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FindTownKeyPress, springfield, "Springfield")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FindTownKeyPress, bellevue_ne, "Bellevue NE")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FindTownKeyPress, bellevue_nebraska, "Bellevue, Nebraska")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FindTownKeyPress, espanola, "Espa\u00f1ola")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FindTownKeyPress, winston_salem, "Winston Salem")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FindTownKeyPress, utqiagvik, "Utqiagvik")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FindTownKeyPress, seatle, "Seatle")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FindTownKeyPress, nothing, "Xqzzy Wyoming")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FindTownKeyPress, zip, "98004")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FindTownKeyPress, code, "SEA")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FindTownKeyPress, ohare, "O'Hare")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FindTownKeyPress, sea_tac, "Sea-Tac")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FindTownKeyPress, napa, "Napa CA")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

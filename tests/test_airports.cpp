@@ -3,7 +3,6 @@
 
 #include "airports/AirportFinderPage.h"
 #include "airports/AlternatesPage.h"
-#include "airports/TownSearch.h"
 #include "controls/FlexGrid.h"
 #include "controls/ListBox.h"
 #include "controls/SSTab.h"
@@ -18,6 +17,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWindow>
 
 using namespace skylore;
@@ -238,57 +238,6 @@ private Q_SLOTS:
         QCOMPARE(grid->TextMatrix(grid->Row(), 0), found);
     }
 
-    void townSearch_data()
-    {
-        // `including`: towns found, in the order listed.
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QStringList>("including");
-        QTest::addColumn<QStringList>("excluding");
-        QTest::newRow("one name, many states in list order")
-            << "bellevue" << QStringList{"Bellevue NE", "Bellevue WA", "Bellevue WI"}
-            << QStringList{"Kirkland WA"};
-        QTest::newRow("St. finds Saint")
-            << "St. Louis" << QStringList{"Saint Louis MI", "Saint Louis Park MN", "St. Louis MO"}
-            << QStringList{"East Saint Louis IL", "Lake Saint Louis MO"};
-        QTest::newRow("Saint finds St., case ignored")
-            << "SAINT LOUIS" << QStringList{"Saint Louis MI", "St. Louis MO"}
-            << QStringList{"Stamford CT"};
-        QTest::newRow("St without a dot")
-            << "st louis" << QStringList{"Saint Louis MI", "St. Louis MO"} << QStringList{};
-        QTest::newRow("St as typed so far")
-            << "st" << QStringList{"Saint Louis MI", "St. Louis MO", "Stamford CT"}
-            << QStringList{"East Saint Louis IL"};
-        QTest::newRow("blank") << "  " << QStringList{} << QStringList{"Abbeville AL"};
-        QTest::newRow("no such town") << "Xqz" << QStringList{} << QStringList{};
-    }
-
-    // Each match names a town of its state's block, found at its first row; a town near two
-    // airports is listed once.
-    void townSearch()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QStringList, including);
-        QFETCH(QStringList, excluding);
-        QStringList found;
-        for (const TownMatch& m : TownSearch().matching(typed)) {
-            const data::StateBlock block = data::stateBlock(m.position);
-            QVERIFY(m.index >= 0 && m.index <= block.lastIndex);
-            const QString city = QString::fromLatin1(block.rows[m.index].city);
-            QCOMPARE(m.text, city + u' ' + QLatin1String(data::kStateCodes[m.position]));
-            QVERIFY(m.index == 0 || city != QLatin1String(block.rows[m.index - 1].city));
-            QVERIFY2(!found.contains(m.text), qPrintable(m.text));
-            found << m.text;
-        }
-        qsizetype at = -1;
-        for (const QString& town : including) {
-            const qsizetype next = found.indexOf(town);
-            QVERIFY2(next > at, qPrintable(town));
-            at = next;
-        }
-        for (const QString& town : excluding)
-            QVERIFY2(!found.contains(town), qPrintable(town));
-    }
-
     // Ctrl+F anywhere in the main window opens the window over it; a name typed and Enter
     // show the town in the Airport Finder as a user finds it there.
     void findATownByKeyboard()
@@ -343,6 +292,85 @@ private Q_SLOTS:
         QTest::keyClick(box->findChild<QLineEdit*>("txtTown"), Qt::Key_Escape);
         QVERIFY(closed(box));
         QCOMPARE(lstMaps->ListIndex(), kNebraska);
+    }
+
+    // A ZIP code or an airport typed and Enter: the town's Finder row, or the airport's decoder
+    // row, current and in view, as a user finds them there.
+    void findAZipCodeOrAnAirport_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("ZIP code") << "68005"
+                                  << "68005 Bellevue NE, ZIP code"
+                                  << "MSFlxGridAF"
+                                  << "Bellevue";
+        QTest::newRow("airport code")
+            << "SEA"
+            << "SEA Seattle-Tacoma International Airport, Seattle WA, airport"
+            << "MSFlxGridDecode"
+            << "SEA";
+        QTest::newRow("airport name")
+            << "O'Hare"
+            << "ORD Chicago O'Hare International Airport, Chicago IL, airport"
+            << "MSFlxGridDecode"
+            << "ORD";
+    }
+    void findAZipCodeOrAnAirport()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, answer);
+        QFETCH(QString, grid);
+        QFETCH(QString, row);
+        frmMain& w = fixture->window();
+        w.findChild<SSTab*>("SSTab1")->setTab(1);
+        w.findChild<QAction*>("mnuFindTown")->trigger();
+        QPointer<QDialog> box = findTownWindow();
+        auto* name = box->findChild<QLineEdit*>("txtTown");
+        QTest::keyClicks(name, typed);
+        const QListWidgetItem* current = box->findChild<QListWidget*>("lstTowns")->currentItem();
+        QVERIFY(current);
+        QCOMPARE(current->data(Qt::AccessibleTextRole).toString(), answer);
+        QTest::keyClick(name, Qt::Key_Return);
+        QVERIFY(closed(box));
+        QCOMPARE(w.findChild<SSTab*>("SSTab1")->Tab(), 5);
+        auto* shown = w.findChild<FlexGrid*>(grid);
+        QCOMPARE(shown->TextMatrix(shown->Row(), 0), row);
+        const QAbstractItemView* view = itemView(shown);
+        QVERIFY(view->hasFocus());
+        QVERIFY(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
+    }
+
+    // The highlighted town brings the airports around it, read with their kind; a name one
+    // letter off brings the towns one letter away under "Did you mean".
+    void findATownShowsTheAirportsAround()
+    {
+        frmMain& w = fixture->window();
+        w.findChild<QAction*>("mnuFindTown")->trigger();
+        QPointer<QDialog> box = findTownWindow();
+        auto* name = box->findChild<QLineEdit*>("txtTown");
+        auto* answers = box->findChild<QListWidget*>("lstTowns");
+        auto* around = box->findChild<QTreeWidget*>("lstAround");
+        QTest::keyClicks(name, "Napa, CA");
+        QCOMPARE(answers->currentItem()->text(), QString("Napa CA"));
+        QStringList codes;
+        for (int i = 0; i < around->topLevelItemCount(); ++i)
+            codes << around->topLevelItem(i)->text(0);
+        QCOMPARE(codes, (QStringList{"STS", "OAK", "SFO", "SMF", "SCK"}));
+        const QTreeWidgetItem* nearest = around->topLevelItem(0);
+        QCOMPARE(nearest->text(2), QString("32"));
+        QCOMPARE(nearest->text(3), QString("SE"));
+        QVERIFY(nearest->data(0, Qt::AccessibleTextRole).toString().endsWith(nearest->text(4)));
+        QVERIFY(box->findChild<QLabel*>("lblMatches")->text().contains("1 match"));
+
+        name->clear();
+        QTest::keyClicks(name, "Seatle");
+        QCOMPARE(answers->accessibleName(), QString("Did you mean"));
+        QCOMPARE(answers->currentItem()->text(), QString("Seattle WA"));
+        QVERIFY(around->topLevelItemCount() > 0);
+        QTest::keyClick(name, Qt::Key_Escape);
+        QVERIFY(closed(box));
     }
 
     void gridClickChangesOnlyTheHelpLine()

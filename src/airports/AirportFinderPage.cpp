@@ -124,10 +124,21 @@ void AirportFinderPage::showTown(int position, int index)
     if (lstMaps->ListIndex() != position)
         lstMaps->setListIndex(position);
     lstMaps->showListIndex();
-    // The header is row 0.
-    MSFlxGridAF->setCurrentCell(index + 1, 0);
-    MSFlxGridAF->centreCurrentRow();
+    if (index >= 0) {
+        // The header is row 0.
+        MSFlxGridAF->setCurrentCell(index + 1, 0);
+        MSFlxGridAF->centreCurrentRow();
+    }
     MSFlxGridAF->widget()->setFocus();
+}
+
+void AirportFinderPage::showDecodeRow(int row)
+{
+    if (row < 0 || row >= MSFlxGridDecode->Rows())
+        return;
+    MSFlxGridDecode->setCurrentCell(row, 0);
+    MSFlxGridDecode->centreCurrentRow();
+    MSFlxGridDecode->widget()->setFocus();
 }
 
 void AirportFinderPage::LoadAFA()

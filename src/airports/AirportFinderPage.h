@@ -28,8 +28,11 @@ public:
     void lstMaps_Click();
 
     // Shows a town as a user finds it: its state selected as a click selects it, then the
-    // town's row (`index` in the state's block) the grid's current row, in view.
+    // town's row (`index` in the state's block) the grid's current row, in view. With index
+    // -1 (a town the Finder does not list) the state alone.
     void showTown(int position, int index);
+    // Shows a code as a user finds it in the decoder: its row current and in view.
+    void showDecodeRow(int row);
 
     HelpTexts helpTexts() const;
 

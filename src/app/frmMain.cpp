@@ -3,7 +3,7 @@
 #include "about/frmAbout.h"
 #include "airports/AirportFinderPage.h"
 #include "airports/AlternatesPage.h"
-#include "airports/frmFindTown.h"
+#include "airports/FindTownDialog.h"
 #include "controls/Centring.h"
 #include "controls/Controls.h"
 #include "controls/MessageBox.h"
@@ -154,8 +154,9 @@ void frmMain::mnuAbout_Click()
 void frmMain::mnuFindTown_Click()
 {
     if (!findTown) {
-        findTown = new frmFindTown(this);
-        connect(findTown, &frmFindTown::townChosen, this, &frmMain::showTown);
+        findTown = new FindTownDialog(this);
+        connect(findTown, &FindTownDialog::townChosen, this, &frmMain::showTown);
+        connect(findTown, &FindTownDialog::airportChosen, this, &frmMain::showDecodeRow);
     }
     findTown->showFinder();
 }
@@ -165,6 +166,13 @@ void frmMain::showTown(int position, int index)
 {
     SSTab1->setTab(5);
     finderPage->showTown(position, index);
+    activateWindow();
+}
+
+void frmMain::showDecodeRow(int row)
+{
+    SSTab1->setTab(5);
+    finderPage->showDecodeRow(row);
     activateWindow();
 }
 

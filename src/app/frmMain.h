@@ -15,7 +15,7 @@ namespace skylore {
 class AirportFinderPage;
 class AlternatesPage;
 class BookletPage;
-class frmFindTown;
+class FindTownDialog;
 class HelpLine;
 class MileagePage;
 class SSTab;
@@ -41,6 +41,7 @@ private:
     void showHelpFile(const QString& fileName, CommonDialog::Command command,
                       const QString& topic = {});
     void showTown(int position, int index);
+    void showDecodeRow(int row);
 
     // The window's controls are its own: tests find them by objectName, as a screen reader
     // finds them by accessible name.
@@ -55,7 +56,7 @@ private:
     HelpLine* helpLine;
     MainMenu menu;
     CommonDialog CommonDialog1;
-    QPointer<frmFindTown> findTown; // while it is open
+    QPointer<FindTownDialog> findTown; // while it is open
 };
 
 } // namespace skylore

@@ -318,7 +318,7 @@ def finder(s):
 
 def find_town(s):
     """Ctrl+F opens Find a Town, transient for the main window; typing a name lists the towns
-    of every state; Down and Enter choose Kirkland WA, and the Airport Finder shows its state
+    of every state, each read as a town; Down and Enter choose Kirkland WA, and the Airport Finder shows its state
     and its row, which AT-SPI reads as the grid's selected row."""
     s.key("ctrl+f")
     box = s.window("Find a Town", role="dialog")
@@ -327,17 +327,18 @@ def find_town(s):
     owner = re.search(r"window id # (0x[0-9a-f]+)", transient)
     check(owner and int(owner.group(1), 16) == int(s.x_window(s.main)),
           f"Find a Town is not transient for the main window: {transient!r}")
-    name = s.find(box, "text", name="Town name")
+    name = s.find(box, "text", name="Town, ZIP code or airport")
     check(s.has_state(name, "focused"), "the town name box does not have the keyboard focus")
-    towns = s.find(box, "list", name="Matching towns")
+    towns = s.find(box, "list", name="Matches")
     s.type("kirkland")
+    kirkland = "Kirkland WA, town"
     found = s.wait("Kirkland WA among the matching towns", lambda: s.items(towns),
-                   lambda names: "Kirkland WA" in names)
+                   lambda names: kirkland in names)
     check(all(town.startswith("Kirkland ") for town in found), f"the matches are {found!r}")
-    for _ in range(found.index("Kirkland WA")):
+    for _ in range(found.index(kirkland)):
         s.key("Down")
     s.wait("Kirkland WA to be the highlighted town", lambda: s.selected(towns),
-           lambda chosen: chosen == ["Kirkland WA"])
+           lambda chosen: chosen == [kirkland])
     s.key("Return")
     s.wait("Enter to close Find a Town", s.windows, lambda names: "Find a Town" not in names)
     page = s.page("Airport Finder")
@@ -361,6 +362,56 @@ def find_town(s):
     say(f"Find a Town: Kirkland WA shows as the Finder row {row!r}")
 
 
+def search(s):
+    """Find a Town answers what a person types: a town with its state, a name with an accent,
+    a ZIP code and an airport's code. AT-SPI reads each answer with its kind and the airports
+    around the highlighted town with theirs, as a screen reader reads them; the airport chosen
+    shows as the highlighted row of the decoder."""
+    s.key("ctrl+f")
+    box = s.window("Find a Town", role="dialog")
+    s.find(box, "text", name="Town, ZIP code or airport")
+    answers = s.find(box, "list", name="Matches")
+    around = s.find(box, None, name="Airports around")
+
+    def answer(typed, expected, nearby):
+        s.key("ctrl+a")
+        s.type(typed)
+        s.wait(f"{expected!r} to be the highlighted answer to {typed!r}",
+               lambda: s.selected(answers), lambda chosen: chosen == [expected])
+        if nearby is None:
+            return
+        table = around.queryTable()
+
+        def rows():
+            return [s.cell(around, row, 0) for row in range(table.nRows)]
+        read = s.wait(f"the airports around {expected!r}, {nearby} among them", rows,
+                      lambda found: any(r.startswith(nearby + " ") for r in found))
+        check(all(re.fullmatch(r"[A-Z]{3} .+, \d+ miles, the town lies [NESW]{1,2}, "
+                               r"(large or medium hub|airline airport|commuter field)", r)
+                  for r in read), f"the airports around {expected!r} read {read!r}")
+        say(f"{typed!r}: {expected!r}; around it {read!r}")
+
+    answer("Bellevue NE", "Bellevue NE, town", "OMA")
+    answer("Española", "Espanola NM, town", "SAF")
+    answer("68005", "68005 Bellevue NE, ZIP code", "OMA")
+    answer("SEA", "SEA Seattle-Tacoma International Airport, Seattle WA, airport", None)
+    s.key("Return")
+    s.wait("Enter to close Find a Town", s.windows, lambda names: "Find a Town" not in names)
+    page = s.page("Airport Finder")
+    grid = s.find(page, "table", name="Decode 3 letter IATA Airport Code")
+    table = grid.queryTable()
+
+    def current_row():
+        for cell in reversed(s.focus_gains):
+            if cell is not None and cell.parent == grid and s.has_state(cell, "selected"):
+                row = table.getRowAtIndex(cell.getIndexInParent())
+                return [s.cell(grid, row, col) for col in range(table.nColumns)]
+        return None
+    row = s.wait("the decoder's SEA row to take the focus", current_row)
+    check(row[0] == "SEA", f"the highlighted decoder row reads {row!r}")
+    say(f"Find a Town: SEA shows as the decoder row {row!r}")
+
+
 # The real client: what Orca, the screen reader, says at each step, read back from its debug
 # log. Each row: what the user does, the keys, and what Orca must say before the next step
 # (Orca also echoes the keys, which the rows leave out).
@@ -382,7 +433,7 @@ ORCA_STEPS = [
     ("type the start of California", list("cali"), ["California", "801 towns"]),
     ("Tab into the towns", ["Tab"], ["Airport Finder", "Adelanto"]),
     ("Down to the next town", ["Down"], ["Agoura"]),
-    ("Ctrl+F opens Find a Town", ["ctrl+f"], ["Find a Town", "Town name"]),
+    ("Ctrl+F opens Find a Town", ["ctrl+f"], ["Find a Town", "Town, ZIP code or airport"]),
     ("type the start of Kirkland", list("kirkl"), ["Kirkland WA"]),
     ("Enter shows the town in the Finder", ["Return"],
      ["194 towns", "Airport Finder", "Kirkland", "PAE"]),
@@ -791,9 +842,9 @@ def help_viewer(s):
 
 
 SCENARIOS = {f.__name__: f for f in (command_line, mileage, alternates, booklet, tutorial,
-                                       finder, finder_columns, find_town, keyboard, help_line,
-                                       about, centring, maximise, maximise_wayland, small_screen,
-                                       help_viewer, orca)}
+                                       finder, finder_columns, find_town, search, keyboard,
+                                       help_line, about, centring, maximise, maximise_wayland,
+                                       small_screen, help_viewer, orca)}
 SESSIONS = {
     orca: dict(orca=True),
     maximise_wayland: dict(wayland=True),
