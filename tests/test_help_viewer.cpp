@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -115,10 +114,10 @@ private Q_SLOTS:
     {
         QFETCH(int, number);
         endOnTerminationSignals();
-        QEventLoop loop;
-        QTimer::singleShot(10000, &loop, [&loop] { loop.exit(-1); });
-        QTimer::singleShot(0, &loop, [number] { std::raise(number); });
-        QCOMPARE(loop.exec(), 128 + number);
+        QObject guard;
+        QTimer::singleShot(10000, &guard, [] { QCoreApplication::exit(-1); });
+        QTimer::singleShot(0, &guard, [number] { std::raise(number); });
+        QCOMPARE(QCoreApplication::exec(), 128 + number);
     }
 };
 
