@@ -79,12 +79,18 @@ private:
     // A viewer just started takes the first line's commands when its window is made, but
     // builds its contents tree later: "syncContents" then finds no item ("Could not find the
     // associated content item.") and leaves the tree collapsed. Nothing tells when the tree
-    // is built, so the viewer is asked again a few times in its first seconds, each time only
-    // while it has the desktop's attention: a user back at the program keeps it.
+    // is built, so the viewer is asked again a few times in its first seconds, but only while
+    // it has the desktop's attention: once the user is back at the program, never again.
     void syncAgainWhenReady()
     {
+        auto* retries = new QObject(&process_);
+        QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, retries,
+                         [retries](Qt::ApplicationState state) {
+                             if (state == Qt::ApplicationActive)
+                                 retries->deleteLater();
+                         });
         for (const int afterMs : {1000, 2000, 4000, 8000}) {
-            QTimer::singleShot(afterMs, &process_, [this] {
+            QTimer::singleShot(afterMs, retries, [this] {
                 if (isRunning() && QGuiApplication::applicationState() != Qt::ApplicationActive)
                     process_.write("syncContents\n");
             });

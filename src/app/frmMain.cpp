@@ -137,6 +137,11 @@ void frmMain::fitWorkArea()
     scroller->setAlignment(Qt::AlignCenter);
     scroller->setWidget(client);
     background->layout()->addWidget(scroller);
+    // The window's minimum size, set from the whole layout above, follows the scroll area:
+    // the background's size is measured again, then the window's.
+    background->layout()->activate();
+    background->updateGeometry();
+    layout()->invalidate();
     layout()->activate();
     resize(whole.boundedTo(room));
 }

@@ -700,10 +700,7 @@ def small_screen(s):
     _, frame = s.wait("the window to fit the screen", frame_on_screen,
                          lambda result: result[0])
     say(f"Frame at 2x on 1280 x 900: {frame}")
-    scroller = s.find(s.main, "scroll pane")
-    bars = [child for child in scroller
-            if child is not None and child.getRoleName() == "scroll bar"]
-    check(bars, "the layout larger than the window shows no scroll bar")
+    s.find(s.main, "scroll bar")  # the start page has none of its own
 
 
 def assistants(s):
