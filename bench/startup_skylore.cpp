@@ -1,22 +1,11 @@
 #include "FirstShow.h"
 
-#include "app/Application.h"
-#include "app/FontConfigurationReader.h"
-#include "app/frmMain.h"
-#include "app/Platform.h"
+#include "app/Startup.h"
 
-// Starts as the program's main() does.
+// Starts as the program's main() does, and quits once the window is painted.
 int main(int argc, char* argv[])
 {
-    skylore::preferX11(argc, argv);
-    skylore::FontConfigurationReader fonts(argc, argv);
-    QApplication app(argc, argv);
     QuitOnFirstPaint quit;
-    app.installEventFilter(&quit);
-    skylore::configureApplication(app);
-    skylore::readableTitleBars(app);
-    fonts.wait();
-    skylore::frmMain window;
-    window.show();
-    return app.exec();
+    return skylore::runProgram(argc, argv,
+                               [&quit](QApplication& app) { app.installEventFilter(&quit); });
 }

@@ -1,5 +1,6 @@
 // The command line read before any application object exists: the program's own options,
-// Qt's standard ones passed through, and anything else refused with a one-line reason.
+// Qt's standard ones passed through in the form Qt reads, and anything else refused with a
+// one-line reason; and the sentence that names a display that could not be opened.
 #include "CommandLineArguments.h"
 
 #include "core/CommandLine.h"
@@ -10,10 +11,22 @@
 
 using namespace skylore;
 
+namespace {
+QStringList qtArgumentsOf(const CommandLine& command)
+{
+    QStringList arguments;
+    for (const std::string& argument : command.qtArguments)
+        arguments << QString::fromStdString(argument);
+    return arguments;
+}
+} // namespace
+
 class TestCommandLine : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { qunsetenv("QT_QPA_PLATFORM"); }
+
     void commandLine_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -32,6 +45,15 @@ private Q_SLOTS:
             << "skylore: unknown option '--versoin' (try 'skylore --help')\n";
         QTest::newRow("stray argument") << QStringList{"trip.txt"} << int(CommandLine::Refuse)
                                         << "skylore: unexpected argument 'trip.txt'";
+        QTest::newRow("empty argument")
+            << QStringList{""} << int(CommandLine::Refuse)
+            << "skylore: unexpected empty argument '' (try 'skylore --help')\n";
+        QTest::newRow("empty argument before --version")
+            << QStringList{"", "--version"} << int(CommandLine::Refuse)
+            << "skylore: unexpected empty argument ''";
+        QTest::newRow("option without its value")
+            << QStringList{"-display"} << int(CommandLine::Refuse)
+            << "skylore: option '-display' needs a value (try 'skylore --help')\n";
     }
 
     void commandLine()
@@ -43,6 +65,113 @@ private Q_SLOTS:
         const CommandLine command = readCommandLine(line.argc(), line.argv());
         QCOMPARE(int(command.action), action);
         QVERIFY2(QString::fromStdString(command.text).startsWith(printed), command.text.c_str());
+    }
+
+    // What the application object is given and which platform and display were asked for.
+    void qtOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("forQt");
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("none") << QStringList{} << QStringList{"skylore"} << ""
+                              << "";
+        QTest::newRow("platform as two arguments")
+            << QStringList{"-platform", "offscreen"}
+            << QStringList{"skylore", "-platform", "offscreen"} << "offscreen"
+            << "";
+        QTest::newRow("platform after =")
+            << QStringList{"-platform=offscreen"}
+            << QStringList{"skylore", "-platform", "offscreen"} << "offscreen"
+            << "";
+        QTest::newRow("two dashes, display and flag")
+            << QStringList{"--display=:3", "-reverse", "--style", "fusion"}
+            << QStringList{"skylore", "-display", ":3", "-reverse", "-style", "fusion"} << ""
+            << ":3";
+        QTest::newRow("the last platform counts")
+            << QStringList{"-platform", "xcb", "-platform=wayland"}
+            << QStringList{"skylore", "-platform", "xcb", "-platform", "wayland"} << "wayland"
+            << "";
+    }
+
+    void qtOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, forQt);
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        CommandLineArguments line(arguments);
+        const CommandLine command = readCommandLine(line.argc(), line.argv());
+        QCOMPARE(int(command.action), int(CommandLine::Run));
+        QCOMPARE(qtArgumentsOf(command), forQt);
+        QCOMPARE(QString::fromStdString(command.platform), platform);
+        QCOMPARE(QString::fromStdString(command.display), display);
+    }
+
+    void platformFromTheEnvironment()
+    {
+        qputenv("QT_QPA_PLATFORM", "minimal");
+        CommandLineArguments plain({});
+        const std::string fromEnvironment = readCommandLine(plain.argc(), plain.argv()).platform;
+        CommandLineArguments asked({"-platform=offscreen"});
+        const std::string fromCommandLine = readCommandLine(asked.argc(), asked.argv()).platform;
+        qunsetenv("QT_QPA_PLATFORM");
+        QCOMPARE(fromEnvironment, "minimal");
+        QCOMPARE(fromCommandLine, "offscreen");
+    }
+
+    void displayFailure_data()
+    {
+        QTest::addColumn<QString>("platforms");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("X first, then Wayland")
+            << "xcb;wayland"
+            << ":987"
+            << ""
+            << "Skylore - USA could not open the X display ':987' or the Wayland display "
+               "'wayland-0'.\n";
+        QTest::newRow("X alone") << "xcb"
+                                 << ":987"
+                                 << "wayland-1"
+                                 << "Skylore - USA could not open the X display ':987'.\n";
+        QTest::newRow("X without a display")
+            << "xcb"
+            << ""
+            << ""
+            << "Skylore - USA could not open an X display (DISPLAY is not set).\n";
+        QTest::newRow("Wayland named")
+            << "wayland-egl"
+            << ""
+            << "wayland-1"
+            << "Skylore - USA could not open the Wayland display 'wayland-1'.\n";
+        QTest::newRow("unknown platform")
+            << "bogus"
+            << ":0"
+            << ""
+            << "Skylore - USA could not open the display platform 'bogus'.\n";
+        QTest::newRow("platform with options")
+            << "xcb:nogl"
+            << ":9"
+            << ""
+            << "Skylore - USA could not open the X display ':9'.\n";
+        QTest::newRow("the desktop's own")
+            << ""
+            << ":987"
+            << ""
+            << "Skylore - USA could not open the X display ':987'.\n";
+    }
+
+    void displayFailure()
+    {
+        QFETCH(QString, platforms);
+        QFETCH(QString, x);
+        QFETCH(QString, wayland);
+        QFETCH(QString, sentence);
+        QCOMPARE(QString::fromStdString(skylore::displayFailure(
+                     platforms.toStdString(), x.toStdString(), wayland.toStdString())),
+                 sentence);
     }
 };
 

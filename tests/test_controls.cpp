@@ -412,21 +412,29 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("row");
-        QTest::newRow("first letter") << "b" << 1;
-        QTest::newRow("more letters") << "br" << 2;
-        QTest::newRow("case ignored") << "GAM" << 4;
-        QTest::newRow("no match stays") << "z" << 0;
+        QTest::addColumn<QStringList>("highlighted");
+        QTest::newRow("first letter") << "b" << 1 << QStringList{"Beta"};
+        QTest::newRow("more letters") << "br" << 2 << QStringList{"Bravo"};
+        QTest::newRow("case ignored") << "GAM" << 4 << QStringList{"Gamma"};
+        QTest::newRow("no match stays") << "z" << 0 << QStringList{};
+        QTest::newRow("a match, then none") << "bz" << 1 << QStringList{};
     }
 
+    // Only a row that starts with what was typed is highlighted.
     void typingFindsFirstRow()
     {
         QFETCH(QString, typed);
         QFETCH(int, row);
+        QFETCH(QStringList, highlighted);
         auto grid = gridOf({"Alpha", "Beta", "Bravo", "Charlie", "Gamma"});
         grid->setCurrentCell(0, 0);
         view(*grid)->setFocus();
         QTest::keyClicks(view(*grid), typed);
         QCOMPARE(grid->Row(), row);
+        QStringList texts;
+        for (const QModelIndex& index : view(*grid)->selectionModel()->selectedIndexes())
+            texts << index.data().toString();
+        QCOMPARE(texts, highlighted);
     }
 
     void typingStartsOverAfterAPause()

@@ -154,6 +154,10 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), fixture->find<QWidget>("MSFlxGridDecode"));
         QCOMPARE(line(), textFor("MSFlxGridDecode"));
+        // The page's access key again, from its own grid: back to its first control.
+        QTest::keyClick(QApplication::focusWidget(), 'f', Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), fixture->find<QWidget>("lstMaps"));
+        QCOMPARE(line(), stateText);
     }
 
     // The focus the mouse moves (a click on the tab strip hides the page that had it) leaves

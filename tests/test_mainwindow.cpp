@@ -86,27 +86,38 @@ private Q_SLOTS:
         QCOMPARE(framePosition(screen, available, outer), frameAt);
     }
 
-    void maximisingGrowsOnlyTheBackground()
+    // Maximised, the layout sits whole in the middle of a grey background; restored, it
+    // fills the window as before.
+    void maximisingCentresTheLayout()
     {
         frmMain& w = fixture->window();
         const QSize normal = w.size();
         QWidget* client = fixture->find<QWidget>("client");
-        QList<QWidget*> controls = client->findChildren<QWidget*>();
-        controls << client;
+        const QRect clientPlace(client->mapTo(&w, QPoint(0, 0)), client->size());
+        const QList<QWidget*> controls = client->findChildren<QWidget*>();
         QHash<QWidget*, QRect> placed;
         for (QWidget* control : controls)
-            placed.insert(control, QRect(control->mapTo(&w, QPoint(0, 0)), control->size()));
+            placed.insert(control, QRect(control->mapTo(client, QPoint(0, 0)), control->size()));
 
         w.showMaximized();
         QTRY_VERIFY(w.width() > normal.width() && w.height() > normal.height());
-        QCOMPARE(w.centralWidget()->palette().color(w.centralWidget()->backgroundRole()),
+        QWidget* background = w.centralWidget();
+        QCOMPARE(background->palette().color(background->backgroundRole()),
                  QColor(0xC0, 0xC0, 0xC0));
-        QVERIFY(w.centralWidget()->autoFillBackground());
+        QVERIFY(background->autoFillBackground());
+        const QPoint middle = background->rect().center() - client->rect().center();
+        QVERIFY2((client->pos() - middle).manhattanLength() <= 1,
+                 qPrintable(QString("the layout is at (%1, %2), the middle at (%3, %4)")
+                                .arg(client->x())
+                                .arg(client->y())
+                                .arg(middle.x())
+                                .arg(middle.y())));
         for (auto [control, rect] : placed.asKeyValueRange())
-            QCOMPARE(QRect(control->mapTo(&w, QPoint(0, 0)), control->size()), rect);
+            QCOMPARE(QRect(control->mapTo(client, QPoint(0, 0)), control->size()), rect);
 
         w.showNormal();
         QTRY_COMPARE(w.size(), normal);
+        QCOMPARE(QRect(client->mapTo(&w, QPoint(0, 0)), client->size()), clientPlace);
     }
 
     void tabPages()

@@ -299,9 +299,12 @@ private Q_SLOTS:
 
     void randomActionsKeepTheInvariants()
     {
+        // The seed is printed unsigned and read back unsigned, so that every seed replays.
+        bool seedRead = true;
         const quint32 seed = qEnvironmentVariableIsSet("SKYLORE_SEED")
-                                 ? quint32(qEnvironmentVariableIntValue("SKYLORE_SEED"))
+                                 ? qEnvironmentVariable("SKYLORE_SEED").toUInt(&seedRead)
                                  : QRandomGenerator::global()->generate();
+        QVERIFY2(seedRead, "SKYLORE_SEED is not a number from 0 to 4294967295");
         const int actions = qEnvironmentVariableIsSet("SKYLORE_ACTIONS")
                                 ? qEnvironmentVariableIntValue("SKYLORE_ACTIONS")
                                 : 20000;

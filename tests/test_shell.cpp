@@ -8,6 +8,7 @@
 #include "app/CommonDialog.h"
 #include "app/Platform.h"
 #include "controls/SSTab.h"
+#include "core/CommandLine.h"
 #include "data/product.h"
 
 #include <QApplication>
@@ -354,20 +355,31 @@ private Q_SLOTS:
 
     void platformChoice_data()
     {
-        // The command line, QT_QPA_PLATFORM and DISPLAY before; QT_QPA_PLATFORM after.
+        // The command line, QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY before;
+        // QT_QPA_PLATFORM after.
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("asked");
         QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("wayland");
         QTest::addColumn<QByteArray>("chosen");
-        QTest::newRow("X server offered")
-            << QStringList{} << QByteArray() << QByteArray(":0") << QByteArray("xcb;wayland");
+        const QByteArray none;
+        QTest::newRow("X server and Wayland offered")
+            << QStringList{} << none << QByteArray(":0") << QByteArray("wayland-0")
+            << QByteArray("xcb;wayland");
+        QTest::newRow("X server alone")
+            << QStringList{} << none << QByteArray(":0") << none << QByteArray("xcb");
         QTest::newRow("Wayland alone")
-            << QStringList{} << QByteArray() << QByteArray() << QByteArray();
+            << QStringList{} << none << none << QByteArray("wayland-0") << none;
         QTest::newRow("asked in the environment")
-            << QStringList{} << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland");
+            << QStringList{} << QByteArray("wayland") << QByteArray(":0") << none
+            << QByteArray("wayland");
         QTest::newRow("asked on the command line")
-            << QStringList{"-platform", "wayland"} << QByteArray() << QByteArray(":0")
-            << QByteArray();
+            << QStringList{"-platform", "wayland"} << none << QByteArray(":0") << none << none;
+        QTest::newRow("asked on the command line with =")
+            << QStringList{"-platform=wayland"} << none << QByteArray(":0") << none << none;
+        QTest::newRow("X display named on the command line")
+            << QStringList{"-display", ":5"} << none << none << QByteArray("wayland-0")
+            << QByteArray("xcb;wayland");
     }
 
     void platformChoice()
@@ -375,19 +387,23 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, asked);
         QFETCH(QByteArray, display);
+        QFETCH(QByteArray, wayland);
         QFETCH(QByteArray, chosen);
-        const QByteArray keptPlatform = qgetenv("QT_QPA_PLATFORM");
-        const QByteArray keptDisplay = qgetenv("DISPLAY");
+        const char* const names[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+        QByteArray kept[3];
         const auto set = [](const char* name, const QByteArray& value) {
             value.isEmpty() ? qunsetenv(name) : qputenv(name, value);
         };
+        for (int i = 0; i < 3; ++i)
+            kept[i] = qgetenv(names[i]);
         set("QT_QPA_PLATFORM", asked);
         set("DISPLAY", display);
+        set("WAYLAND_DISPLAY", wayland);
         CommandLineArguments line(arguments);
-        preferX11(line.argc(), line.argv());
+        preferX11(readCommandLine(line.argc(), line.argv()));
         const QByteArray result = qgetenv("QT_QPA_PLATFORM");
-        set("QT_QPA_PLATFORM", keptPlatform);
-        set("DISPLAY", keptDisplay);
+        for (int i = 0; i < 3; ++i)
+            set(names[i], kept[i]);
         QCOMPARE(result, chosen);
     }
 

@@ -25,7 +25,11 @@ constexpr TwipsRect kLblTitle{870, -15, 4485, 435};
 constexpr TwipsRect kLblVersion{870, 465, 4485, 225};
 constexpr TwipsRect kLblCopyright{870, 705, 4485, 510};
 constexpr TwipsRect kLblDescription{120, 1350, 5655, 1020};
-constexpr TwipsRect kLblDisclaimer{120, 2505, 4755, 1110};
+// The disclaimer keeps its text off its frame, also at 1.5 times the size, and has the room
+// for that: its box (4755 x 1110 in the first edition) reaches to 60 twips short of OK and
+// half a line lower.
+constexpr TwipsRect kLblDisclaimer{120, 2505, 4815, 1230};
+constexpr QMargins kDisclaimerMargins{3, 2, 3, 2}; // pixels
 constexpr TwipsRect kCmdOK{4995, 2880, 945, 435};
 constexpr int kIconBorder = 2; // pixels of the picture box's sunken border
 
@@ -102,6 +106,7 @@ frmAbout::frmAbout(QWidget* owner)
     disclaimer.back = rgb(0xFFFFFF);
     disclaimer.text = rgb(0x800000);
     lblDisclaimer = makeLabel(this, "lblDisclaimer", kLblDisclaimer, kDisclaimer, disclaimer);
+    lblDisclaimer->setContentsMargins(kDisclaimerMargins);
 
     cmdOK = makeButton(this, "cmdOK", kCmdOK, "OK");
     cmdOK->setDefault(true);

@@ -1,7 +1,5 @@
 #include "FontConfigurationReader.h"
 
-#include "core/CommandLine.h"
-
 #include <fontconfig/fontconfig.h>
 
 #include <string_view>
@@ -20,12 +18,12 @@ bool drawsInMemory(std::string_view platform)
 
 } // namespace
 
-FontConfigurationReader::FontConfigurationReader(int argc, char* argv[])
+FontConfigurationReader::FontConfigurationReader(std::string_view platform)
 {
     // Only the wait for a display server gives the reader time of its own: where the
     // application object draws in memory it is made at once, the reader would contend with
     // it for the machine, and the first font would wait for the reader all the same.
-    if (drawsInMemory(platformAsked(argc, argv)))
+    if (drawsInMemory(platform))
         return;
     try {
         reader_ = std::thread([] { FcInit(); });

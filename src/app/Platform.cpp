@@ -9,13 +9,15 @@
 
 namespace skylore {
 
-void preferX11(int argc, char* argv[])
+void preferX11(const CommandLine& command)
 {
-    const char* display = std::getenv("DISPLAY");
-    if (!platformAsked(argc, argv).empty() || !display || !*display)
+    if (!command.platform.empty() || xDisplay(command).empty())
         return;
-    // Qt tries the platforms in turn: an X server that has gone away leaves Wayland.
-    setenv("QT_QPA_PLATFORM", "xcb;wayland", 1);
+    // Qt tries the platforms in turn: an X server that has gone away leaves Wayland, where
+    // the session offers one. (Without WAYLAND_DISPLAY Wayland's own library would only add
+    // its complaint to the program's one sentence about the display it could not open.)
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    setenv("QT_QPA_PLATFORM", wayland && *wayland ? "xcb;wayland" : "xcb", 1);
 }
 
 void readableTitleBars(QApplication& app)

@@ -5,12 +5,15 @@ class QApplication;
 
 namespace skylore {
 
+struct CommandLine;
+
 // The window layout is fixed and every window centres itself, which only X11 lets a program
 // do: a Wayland compositor places windows itself. So where the desktop offers an X server
-// (an X11 session, or XWayland in a Wayland session) and nobody asked for a platform, the
-// program asks Qt for X11 first and Wayland second. It only sets QT_QPA_PLATFORM; nothing
+// (an X11 session, or XWayland in a Wayland session, or one named with -display) and nobody
+// asked for a platform, the program asks Qt for X11 first and Wayland second (where the
+// session offers Wayland). It only sets QT_QPA_PLATFORM; nothing
 // connects or waits. Programs it starts (the help viewer) inherit the same choice.
-void preferX11(int argc, char* argv[]);
+void preferX11(const CommandLine& command);
 
 // On Wayland, Qt draws the main window's title bar itself, with the palette's disabled text
 // colour for an inactive window: on the program's grey that was all but invisible. Call once

@@ -16,8 +16,9 @@
 #include "tutorial/BookletPage.h"
 #include "tutorial/TicketTutorialPage.h"
 
-#include <QDir>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -46,22 +47,25 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     connect(menu.mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
     connect(menu.mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
     connect(menu.mnuFindTown, &QAction::triggered, this, &frmMain::mnuFindTown_Click);
+    CommonDialog1.setFailureReport(
+        [this](const QString& sentence) { showMessage(this, sentence); });
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, this, &frmMain::showApplicationHelp);
 
-    // The controls sit on a client area of fixed size in the top-left corner of a grey
-    // background. Desktops offer maximising only to a window they may resize, so the window
-    // may grow, never shrink: what it gains is grey background, and no control moves.
-    auto* background = new QWidget(this);
+    // The controls sit on a client area of fixed size in the middle of a grey background.
+    // Desktops offer maximising only to a window they may resize, so the window may grow:
+    // what it gains is grey background around the whole layout, and no control moves against
+    // another. It shrinks only on a work area smaller than the layout (see fitWorkArea).
+    background = new QWidget(this);
     background->setObjectName("background");
     background->setAutoFillBackground(true);
     setCentralWidget(background);
-    auto* client = new QWidget(background);
+    client = new QWidget(background);
     client->setObjectName("client");
     client->setFixedSize(pixels(kClientWidth), pixels(kClientHeight));
-    auto* corner = new QVBoxLayout(background);
-    corner->setContentsMargins(0, 0, 0, 0);
-    corner->addWidget(client, 0, Qt::AlignLeft | Qt::AlignTop);
+    auto* middle = new QVBoxLayout(background);
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->addWidget(client, 0, Qt::AlignCenter);
 
     SSTab1 = new SSTab(client, "SSTab1");
     placeAt(SSTab1, kSSTab1);
@@ -99,6 +103,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 
 void frmMain::Form_Load()
 {
+    fitWorkArea();
     centreOnScreen(this);
     startPage->showCopyright();
     alternatesPage->LoadAlternates();
@@ -110,6 +115,35 @@ void frmMain::Form_Load()
     ticketPage->showBlankTicket();
     SSTab1->setTab(0);
     unsetCursor();
+}
+
+void frmMain::fitWorkArea()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    // The frame is known only once the window shows: a title bar and borders take about this
+    // much. Where the window then still lies partly off the work area, the centring shrinks it.
+    constexpr QSize kFrame(16, 48);
+    const QSize room = screen->availableGeometry().size() - kFrame;
+    layout()->activate();
+    const QSize whole = sizeHint();
+    if (whole.width() <= room.width() && whole.height() <= room.height())
+        return;
+    // Too large for the work area: the window fits it, and the layout scrolls inside.
+    auto* scroller = new QScrollArea(background);
+    scroller->setObjectName("clientScroller");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setAlignment(Qt::AlignCenter);
+    scroller->setWidget(client);
+    background->layout()->addWidget(scroller);
+    // The window's minimum size, set from the whole layout above, follows the scroll area:
+    // the background's size is measured again, then the window's.
+    background->layout()->activate();
+    background->updateGeometry();
+    layout()->invalidate();
+    layout()->activate();
+    resize(whole.boundedTo(room));
 }
 
 void frmMain::mnuHelp_Click()
@@ -137,12 +171,7 @@ void frmMain::showHelpFile(const QString& fileName, CommonDialog::Command comman
     CommonDialog1.HelpFile = helpFilePath(fileName);
     CommonDialog1.HelpCommand = command;
     CommonDialog1.HelpTopic = topic;
-    // A missing file is the viewer's to report; a viewer that cannot start is ours.
-    if (!CommonDialog1.ShowHelp())
-        showMessage(this, QStringLiteral("The help viewer (Qt Assistant) could not be started, "
-                                         "so %1 cannot be shown. Please check that Qt "
-                                         "Assistant is installed.")
-                              .arg(QDir::toNativeSeparators(CommonDialog1.HelpFile)));
+    CommonDialog1.ShowHelp();
 }
 
 void frmMain::mnuAbout_Click()

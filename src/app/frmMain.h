@@ -35,6 +35,8 @@ public:
 
 private:
     void Form_Load();
+    // On a work area smaller than the layout, the layout scrolls inside a window that fits.
+    void fitWorkArea();
     // F1: the application help file, which is the program help under another name, at the
     // topic of the current page.
     void showApplicationHelp();
@@ -45,6 +47,8 @@ private:
 
     // The window's controls are its own: tests find them by objectName, as a screen reader
     // finds them by accessible name.
+    QWidget* background;
+    QWidget* client; // the layout, of fixed size
     SSTab* SSTab1;
     StartPage* startPage;
     MileagePage* mileagePage;

@@ -24,8 +24,13 @@ void moveToCentre(QWidget* window, Halves halves)
     // Before its first showing a window has not sized itself to its contents yet.
     if (!window->isVisible() && window->layout())
         window->layout()->activate();
-    window->move(framePosition(screen->geometry(), screen->availableGeometry(),
-                               window->frameGeometry().size(), halves));
+    // A window that may shrink, and whose frame is larger than the work area, fits it.
+    const QRect available = screen->availableGeometry();
+    const QSize excess = (window->frameGeometry().size() - available.size()).expandedTo({0, 0});
+    if (excess.width() > 0 || excess.height() > 0)
+        window->resize((window->size() - excess).expandedTo(window->minimumSize()));
+    window->move(
+        framePosition(screen->geometry(), available, window->frameGeometry().size(), halves));
 }
 
 // Waits until the window is on the screen with its frame, centres it by the frame and

@@ -25,7 +25,8 @@ QPoint framePosition(const QRect& screen, const QRect& available, QSize outer,
                      Halves halves = Halves::Exact);
 
 // Centres the window's outer frame on its owner's screen now, by the outer size known so
-// far, and once more when the window manager has put its frame around the window: on X11
+// far, and once more when the window manager has put its frame around the window (a window
+// that may shrink, and would lie partly off the work area, is made to fit it first): on X11
 // the frame's size arrives only after the window has been mapped, so the size known at
 // load time is the inner one. After that the window stays wherever the user puts it.
 void centreOnScreen(QWidget* window, Halves halves = Halves::Exact);

@@ -282,6 +282,10 @@ void FlexGridView::findTypedText(const QString& typed)
             return;
         }
     }
+    // The current cell stays where it was, but a highlighted row that does not start with
+    // what was typed would read as the answer.
+    if (rowsConnected_)
+        selectionModel()->clearSelection();
 }
 
 } // namespace skylore

@@ -87,9 +87,10 @@ void SSTab::showPage(int page)
 void SSTab::enterPage()
 {
     // A page chosen from the keyboard takes the keyboard with it: its first control in the
-    // tab order gets the focus, unless one of its controls has it already.
+    // tab order gets the focus, also when the page was shown already and one of its controls
+    // had the focus.
     QWidget* page = pages_.value(Tab());
-    if (!page || page->isAncestorOf(QApplication::focusWidget()))
+    if (!page)
         return;
     for (QWidget* next = page->nextInFocusChain(); next != page; next = next->nextInFocusChain()) {
         if (page->isAncestorOf(next) && next->isVisibleTo(page) && next->isEnabled() &&

@@ -2,6 +2,7 @@
 
 #include "data/product.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace skylore {
@@ -49,53 +50,121 @@ const char* const kUsage =
     "\n"
     "Qt's standard options, such as -platform, -display and -style, are accepted too.\n";
 
+CommandLine refuse(const std::string& why)
+{
+    return {CommandLine::Refuse, "skylore: " + why + " (try 'skylore --help')\n", {}, {}, {}};
+}
+
+std::string quoted(std::string_view text)
+{
+    return "'" + std::string(text) + "'";
+}
+
+// What Qt tries to open for one platform of its list.
+std::string describe(std::string_view platform, std::string_view xDisplay,
+                     std::string_view waylandDisplay)
+{
+    const std::string_view name = platform.substr(0, platform.find(':'));
+    if (name == "xcb")
+        return xDisplay.empty() ? "an X display (DISPLAY is not set)"
+                                : "the X display " + quoted(xDisplay);
+    if (name.starts_with("wayland"))
+        return "the Wayland display " +
+               quoted(waylandDisplay.empty() ? "wayland-0" : waylandDisplay);
+    return "the display platform " + quoted(name);
+}
+
+std::string environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
 } // namespace
 
 CommandLine readCommandLine(int argc, char* argv[])
 {
+    CommandLine command;
+    command.qtArguments.emplace_back(argc > 0 && argv[0] ? argv[0] : "skylore");
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--version")
-            return {CommandLine::ShowVersion, std::string("skylore ") + data::kVersion + "\n"};
+            return {CommandLine::ShowVersion,
+                    std::string("skylore ") + data::kVersion + "\n",
+                    {},
+                    {},
+                    {}};
         if (arg == "--help" || arg == "-h")
-            return {CommandLine::ShowHelp, kUsage};
+            return {CommandLine::ShowHelp, kUsage, {}, {}, {}};
+        // A wrapper script may pass an empty variable as an argument.
+        if (arg.empty())
+            return refuse("unexpected empty argument ''");
+        if (!arg.starts_with('-'))
+            return refuse("unexpected argument " + quoted(arg));
         // Qt takes its options with one dash or two, and a value after "=" or as the next
-        // argument.
-        std::string_view name = arg.substr(arg.starts_with("--") ? 2 : 1);
-        name = name.substr(0, name.find('='));
-        if (arg.starts_with("-") && isOneOf(name, kQtFlags))
-            continue;
-        if (arg.starts_with("-") && isOneOf(name, kQtOptionsWithValue)) {
-            if (arg.find('=') == std::string_view::npos)
-                ++i;
+        // argument; the application object is given them in the one form Qt reads itself.
+        const std::string_view option = arg.substr(arg.starts_with("--") ? 2 : 1);
+        const std::size_t equals = option.find('=');
+        const std::string_view name = option.substr(0, equals);
+        if (isOneOf(name, kQtFlags)) {
+            command.qtArguments.emplace_back(arg);
             continue;
         }
-        const char* what = arg.starts_with("-") ? "unknown option" : "unexpected argument";
-        return {CommandLine::Refuse, "skylore: " + std::string(what) + " '" + std::string(arg) +
-                                         "' (try 'skylore --help')\n"};
+        if (!isOneOf(name, kQtOptionsWithValue))
+            return refuse("unknown option " + quoted(arg));
+        std::string value;
+        if (equals != std::string_view::npos)
+            value = option.substr(equals + 1);
+        else if (i + 1 < argc)
+            value = argv[++i];
+        else
+            return refuse("option " + quoted(arg) + " needs a value");
+        if (name == "platform")
+            command.platform = value;
+        else if (name == "display")
+            command.display = value;
+        command.qtArguments.push_back("-" + std::string(name));
+        command.qtArguments.push_back(std::move(value));
     }
-    return {};
+    if (command.platform.empty())
+        command.platform = environment("QT_QPA_PLATFORM");
+    return command;
 }
 
-std::string_view platformAsked(int argc, char* argv[])
+std::string xDisplay(const CommandLine& command)
 {
-    for (int i = 1; i + 1 < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "-platform" || arg == "--platform")
-            return argv[i + 1];
-    }
-    const char* variable = std::getenv("QT_QPA_PLATFORM");
-    return variable ? variable : "";
+    return command.display.empty() ? environment("DISPLAY") : command.display;
 }
 
-bool displayAvailable(int argc, char* argv[])
+bool displayAvailable(const CommandLine& command)
 {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char* value = std::getenv(variable);
-        if (value && *value)
-            return true;
+    return !xDisplay(command).empty() || !environment("WAYLAND_DISPLAY").empty() ||
+           !command.platform.empty();
+}
+
+std::string displayFailure(std::string_view platforms, std::string_view xDisplay,
+                           std::string_view waylandDisplay)
+{
+    std::vector<std::string_view> names;
+    for (std::size_t from = 0; from <= platforms.size();) {
+        const std::size_t end = std::min(platforms.find(';', from), platforms.size());
+        if (end > from)
+            names.push_back(platforms.substr(from, end - from));
+        from = end + 1;
     }
-    return !platformAsked(argc, argv).empty();
+    // The desktop's own platform: the displays the environment names.
+    if (names.empty() && !xDisplay.empty())
+        names.push_back("xcb");
+    if (names.empty() && !waylandDisplay.empty())
+        names.push_back("wayland");
+    std::string what;
+    for (std::string_view name : names) {
+        const std::string one = describe(name, xDisplay, waylandDisplay);
+        if (what.find(one) != std::string::npos)
+            continue;
+        what += (what.empty() ? "" : " or ") + one;
+    }
+    return "Skylore - USA could not open " + (what.empty() ? "a display" : what) + ".\n";
 }
 
 } // namespace skylore

@@ -1,9 +1,11 @@
 // The command line as the program reads it before any application object exists: its own
-// two options, Qt's standard ones passed through, and the platform Qt will be asked for.
+// two options, Qt's standard ones passed through, and the platform and display Qt will be
+// asked for. It is read once, here; the start-up acts on what it returns.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace skylore {
 
@@ -13,17 +15,30 @@ struct CommandLine {
     enum Action { Run, ShowVersion, ShowHelp, Refuse };
     Action action = Run;
     std::string text; // what to print for every action but Run
+    // The platform the application object will draw with: the -platform option's value,
+    // else QT_QPA_PLATFORM; empty for the desktop's own.
+    std::string platform;
+    // The X display named with -display; empty where none was named.
+    std::string display;
+    // What the application object is given: the program's name and Qt's options, each in
+    // the form Qt reads (Qt itself takes "-platform NAME" but not "-platform=NAME").
+    std::vector<std::string> qtArguments;
 };
 
 // Needs no application object and no display, so that --version and --help work anywhere.
 CommandLine readCommandLine(int argc, char* argv[]);
 
-// The platform the application object will draw with, read as it reads it: the -platform
-// option (or --platform) with its value, else QT_QPA_PLATFORM; empty for the desktop's own.
-std::string_view platformAsked(int argc, char* argv[]);
+// True when the program can expect a desktop to draw on: a display in the environment or
+// on the command line, or a platform asked for by name.
+bool displayAvailable(const CommandLine& command);
 
-// True when the program can expect a desktop to draw on; Qt would otherwise abort
-// with a message about plugins that leaves a user none the wiser.
-bool displayAvailable(int argc, char* argv[]);
+// The X display the program would open: the one named with -display, else DISPLAY.
+std::string xDisplay(const CommandLine& command);
+
+// One line that says which display or platform could not be opened, for Qt's platform
+// list `platforms` (as QT_QPA_PLATFORM writes it, e.g. "xcb;wayland"; empty for the
+// desktop's own) and the displays named for X and for Wayland.
+std::string displayFailure(std::string_view platforms, std::string_view xDisplay,
+                           std::string_view waylandDisplay);
 
 } // namespace skylore

@@ -7,6 +7,8 @@
 #include "data/picture_text.h"
 
 #include <QLabel>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 namespace skylore {
@@ -17,12 +19,30 @@ constexpr TwipsRect kCmdBack{225, 3330, 585, 915};
 constexpr TwipsRect kPicCOC{960, 1185, 8310, 5175};
 constexpr TwipsRect kCmdFWD{9420, 3330, 585, 915};
 
+// A page-turning button whose caption is a single "<" or ">": its access key's underline,
+// drawn right under the sign, made it read as "≤" or "≥". The caption keeps its access key,
+// which works and which a screen reader names; the button only draws it without the line.
+class PageButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.text = withoutAccessKey(option.text);
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    }
+};
+
 // The captions show arrows; a screen reader says what they do.
 QToolButton* makePictureButton(QWidget* parent, const char* name, TwipsRect place,
                                const QString& caption, const QString& icon,
                                const QString& accessibleName)
 {
-    auto* button = new QToolButton(parent);
+    auto* button = new PageButton(parent);
     button->setObjectName(name);
     placeAt(button, place);
     button->setText(caption);

@@ -14,6 +14,7 @@ import argparse
 import gzip
 import os
 import re
+import signal
 import subprocess
 import sys
 import tempfile
@@ -105,6 +106,34 @@ def command_line(program, options):
     plain = run()
     check(plain.returncode == 1 and plain.stderr == NO_DISPLAY_MESSAGE,
           f"no display: exit {plain.returncode}, stderr {plain.stderr!r}")
+
+    # A wrapper script that passes an empty variable.
+    for args in ([""], ["", "--version"]):
+        empty = run(*args)
+        check(empty.returncode == 2 and empty.stdout == ""
+              and empty.stderr == "skylore: unexpected empty argument '' "
+                                  "(try 'skylore --help')\n",
+              f"{args!r}: exit {empty.returncode}, stderr {empty.stderr!r}")
+
+    # A display or platform that cannot be opened is named in one sentence.
+    runtime = tempfile.mkdtemp(prefix="skylore-runtime-")
+    os.chmod(runtime, 0o700)
+    for args, variables, sentence in (
+            ([], {"DISPLAY": ":987"}, "the X display ':987'"),
+            ([], {"DISPLAY": ":987", "WAYLAND_DISPLAY": "none-here",
+                  "XDG_RUNTIME_DIR": runtime},
+             "the X display ':987' or the Wayland display 'none-here'"),
+            (["-display", ":986"], {}, "the X display ':986'"),
+            (["-platform", "bogus"], {"DISPLAY": ":987"}, "the display platform 'bogus'")):
+        failed = subprocess.run([program, *args], env={**env, **variables}, capture_output=True,
+                                text=True, timeout=harness.LIMIT)
+        say(f"$ {' '.join(f'{k}={v}' for k, v in variables.items())} skylore {' '.join(args)}\n"
+            f"{failed.stderr}exit {failed.returncode}")
+        check(failed.returncode == 1
+              and failed.stderr == f"Skylore - USA could not open {sentence}.\n",
+              f"{args!r} with {variables!r}: exit {failed.returncode}, "
+              f"stderr {failed.stderr!r}")
+    os.rmdir(runtime)
 
     with tempfile.TemporaryDirectory(prefix="skylore-install-") as prefix:
         build_dir = os.path.dirname(os.path.abspath(program))
@@ -733,13 +762,22 @@ def main_size(s):
 
 
 def expect_maximised(s, places, normal, maximised):
-    s.wait("the main window to grow when maximised", lambda: main_size(s),
-           lambda size: size[0] > normal[0] and size[1] > normal[1] and maximised(size))
+    """Maximised, the layout moves whole to the middle of the window: every control by the
+    same offset, half of what the window gained."""
+    size = s.wait("the main window to grow when maximised", lambda: main_size(s),
+                  lambda size: size[0] > normal[0] and size[1] > normal[1] and maximised(size))
     check(s.program.poll() is None, f"the program ended with status {s.program.poll()}")
-    now = control_places(s)
-    check(now == places, f"the controls moved when the window was maximised: {places!r} "
-                         f"became {now!r}")
-    say(f"Maximised from {normal} to {main_size(s)}; controls at {now!r}")
+    now = s.wait("the layout to move to the middle", lambda: control_places(s),
+                 lambda now: now != places)
+    offsets = {(x - x0, y - y0) for (x, y), (x0, y0) in zip(now, places)}
+    check(len(offsets) == 1, f"the controls moved against each other when the window was "
+                             f"maximised: {places!r} became {now!r}")
+    (dx, dy), = offsets
+    # The menu bar takes its height of the window's growth too, none of its width.
+    check(abs(dx - (size[0] - normal[0]) / 2) <= 1 and abs(dy - (size[1] - normal[1]) / 2) <= 1,
+          f"maximised from {normal} to {size}, the layout moved by ({dx}, {dy}), not to the "
+          "middle")
+    say(f"Maximised from {normal} to {size}; the layout moved by ({dx}, {dy}) to the middle")
 
 
 MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 0x20, 0x40
@@ -798,13 +836,16 @@ def maximise_wayland(s):
 
 
 def small_screen(s):
-    """At twice the size on a 1280 x 900 screen the main window is larger than the screen:
-    its frame starts at the screen's top-left corner, title bar and menus in reach."""
-    left, top, width, height = s.outer_frame(s.main)
-    say(f"Frame at 2x on 1280 x 900: ({left}, {top}), {width} x {height}")
-    check(width > 1280 or height > 900, f"the window ({width} x {height}) fits the screen")
-    check(left >= 0 and top >= 0, f"the frame's top-left corner is at ({left}, {top}), off "
-                                   "the screen")
+    """At twice the size on a 1280 x 900 screen the layout is larger than the screen: the
+    window, frame and title bar included, fits the screen, and the layout scrolls inside it."""
+    def frame_on_screen():
+        left, top, width, height = s.outer_frame(s.main)
+        return (left >= 0 and top >= 0 and left + width <= 1280 and top + height <= 900,
+                (left, top, width, height))
+    _, frame = s.wait("the window to fit the screen", frame_on_screen,
+                         lambda result: result[0])
+    say(f"Frame at 2x on 1280 x 900: {frame}")
+    s.find(s.main, "scroll bar")  # the start page has none of its own
 
 
 def assistants(s):
@@ -841,10 +882,22 @@ def help_viewer(s):
            lambda: all(harness._identity(pid) != (pid, started) for pid, started in viewers))
 
 
+def help_viewer_on_kill(s):
+    """F1, then the program ended by kill (SIGTERM): the help viewer ends with it."""
+    s.key("F1")
+    s.wait("a help viewer after F1", lambda: assistants(s))
+    viewers = assistants(s)
+    s.program.send_signal(signal.SIGTERM)
+    status = s.program_exit()
+    check(status == 128 + signal.SIGTERM, f"kill ended the program with status {status}")
+    s.wait("the help viewer to close with the program",
+           lambda: all(harness._identity(pid) != (pid, started) for pid, started in viewers))
+
+
 SCENARIOS = {f.__name__: f for f in (command_line, mileage, alternates, booklet, tutorial,
                                        finder, finder_columns, find_town, search, keyboard,
                                        help_line, about, centring, maximise, maximise_wayland,
-                                       small_screen, help_viewer, orca)}
+                                       small_screen, help_viewer, help_viewer_on_kill, orca)}
 SESSIONS = {
     orca: dict(orca=True),
     maximise_wayland: dict(wayland=True),

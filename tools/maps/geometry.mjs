@@ -108,6 +108,10 @@ const ADVANCES = [7, 7, 7, 7, 7, 6, 8, 7, 3, 6, 7, 6, 9, 7, 8, 7, 8, 7, 7, 5, 7,
 const LABEL_H = 7;
 const labelWidth = (code) => [...code].reduce((w, ch) => w + ADVANCES[CAPITALS.indexOf(ch)], 0);
 const HALO = 1;
+// Clear pixels between two labels' halos: codes set halo to halo read as one word ("SCK MCE",
+// "SJT GRK"), and a leader that grazes another label seems to point at it.
+const LABEL_GAP = 2;
+const grown = (b, by) => ({ x0: b.x0 - by, y0: b.y0 - by, x1: b.x1 + by, y1: b.y1 + by });
 
 // Dots sit on pixel centres so that every dot has the same symmetric shape.
 const dotCentre = ([x, y]) => [Math.floor(x) + 0.5, Math.floor(y) + 0.5];
@@ -140,8 +144,8 @@ function segmentHitsBox(p, q, b) {
 
 // Places each code next to its dot where there is room (right, left, above, below, then the
 // corners); crowded dots (Los Angeles, New York, Dallas) get their labels pushed out along a
-// leader line. Labels never overlap each other or cover a dot, and leaders never cross.
-// A greedy pass, crowded dots first, then a few passes that move each label to its
+// leader line. Labels never overlap or touch each other or cover a dot, and leaders never
+// cross. A greedy pass, crowded dots first, then a few passes that move each label to its
 // cheapest free spot given all the others.
 function placeLabels(dots, names, widths) {
   const directions = [
@@ -198,9 +202,9 @@ function placeLabels(dots, names, widths) {
     for (let j = 0; j < dots.length; j++) {
       const o = placed[j];
       if (j === i || !o) continue;
-      if (boxesOverlap(o.halo, c.halo)) return false;
-      if (c.leader && segmentHitsBox(c.leader[0], c.leader[1], o.halo)) return false;
-      if (o.leader && segmentHitsBox(o.leader[0], o.leader[1], c.halo)) return false;
+      if (boxesOverlap(grown(o.halo, LABEL_GAP), c.halo)) return false;
+      if (c.leader && segmentHitsBox(c.leader[0], c.leader[1], grown(o.halo, 1))) return false;
+      if (o.leader && segmentHitsBox(o.leader[0], o.leader[1], grown(c.halo, 1))) return false;
       if (c.leader && o.leader && segmentsCross(c.leader[0], c.leader[1], o.leader[0], o.leader[1]))
         return false;
     }
