@@ -343,6 +343,38 @@ private Q_SLOTS:
             change);
     }
 
+    void zones_data()
+    {
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("abbreviation");
+        QTest::newRow("Seattle in summer") << "Seattle WA" << kSummer << "America/Los_Angeles"
+                                           << "PDT";
+        QTest::newRow("Seattle in winter") << "Seattle WA" << kWinter << "America/Los_Angeles"
+                                           << "PST";
+        QTest::newRow("Honolulu") << "HNL" << kSummer << "Pacific/Honolulu"
+                                  << "HST";
+        QTest::newRow("Guam") << "GUM" << kWinter << "Pacific/Guam"
+                              << "ChST";
+        QTest::newRow("Wake Island, decided by hand: no letters, its offset")
+            << "AWK" << kWinter << "Pacific/Wake"
+            << "UTC+12:00";
+        QTest::newRow("Pasco, decided by hand") << "PSC" << kWinter << "America/Los_Angeles"
+                                                << "PST";
+    }
+
+    void zones()
+    {
+        QFETCH(QString, stop);
+        QFETCH(QDate, date);
+        QFETCH(QString, zone);
+        QFETCH(QString, abbreviation);
+        const Stop at = ::stop(qPrintable(stop));
+        QCOMPARE(QString(at.zone), zone);
+        QCOMPARE(zoneAbbreviation(at, date), abbreviation);
+    }
+
     void texts_data()
     {
         QTest::addColumn<int>("seconds");
