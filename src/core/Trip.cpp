@@ -43,7 +43,9 @@ QVariant Trip::data(const QModelIndex& index, int role) const
     default:
         break;
     }
-    if (order_ != Order::Travel)
+    // While the rows catch up with a change of the stops, a view may ask of a row that is
+    // about to go.
+    if (order_ != Order::Travel || row + 1 >= stops_.size())
         return {};
     const Stop& from = stops_[row];
     const Stop& to = stops_[row + 1];
