@@ -24,7 +24,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
     qt6-documentation-tools assistant-qt6
     fonts-liberation2 fonts-comic-neue
-    libbenchmark-dev
+    libbenchmark-dev libgeographiclib-dev
     xvfb xdotool x11-utils openbox dbus at-spi2-core python3-pyatspi xclip imagemagick orca
     weston qt6-wayland
 )
