@@ -19,8 +19,8 @@ struct TripAirport {
     std::int16_t zone;
 };
 
-constexpr int kTripAirportCount = 797;
-constexpr int kTripZoneCount = 19;
+constexpr int kTripAirportCount = 729;
+constexpr int kTripZoneCount = 18;
 
 // Ascending by code: every decoder code that a public record places.
 extern const TripAirport kTripAirports[kTripAirportCount];
