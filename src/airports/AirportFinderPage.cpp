@@ -7,7 +7,7 @@
 #include "controls/PictureBox.h"
 #include "controls/Pictures.h"
 #include "data/finder.h"
-#include "data/iata.h"
+#include "data/generated/iata.h"
 #include "data/states.h"
 
 #include <QLabel>
