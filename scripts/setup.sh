@@ -46,8 +46,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The generated files (tables, pictures) are committed: regenerating them from the pinned
-# packages and the reviewed tables must give them back unchanged.
-if [ "$mode" = test ]; then
+# packages and the reviewed tables must give them back unchanged. Only a git checkout can
+# tell a change.
+if [ "$mode" = test ] && git -C "$top" rev-parse --git-dir >/dev/null 2>&1; then
     tree_state() { git -C "$top" status --porcelain --untracked-files=all && git -C "$top" diff HEAD --binary; }
     before=$(tree_state | sha256sum)
     npm --prefix "$top/tools" ci --no-audit --no-fund
