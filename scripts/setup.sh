@@ -2,7 +2,8 @@
 # Sets up a Debian 12 machine for Skylore - USA, builds it, then runs it or its tests.
 #
 #   scripts/setup.sh run    install what is missing, build, start the program
-#   scripts/setup.sh test   install what is missing, build, run the whole test suite
+#   scripts/setup.sh test   install what is missing, regenerate every generated file and stop
+#                           if that changes any, build, run the whole test suite
 #
 # Safe to run again and again: it installs only missing packages and builds incrementally.
 set -euo pipefail
@@ -27,18 +28,38 @@ packages=(
     libbenchmark-dev libgeographiclib-dev
     xvfb xdotool x11-utils openbox dbus at-spi2-core python3-pyatspi xclip imagemagick orca
     weston qt6-wayland
+    nodejs libpng-dev libimagequant-dev
 )
 
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# Some Node.js packages bring their own npm; Debian's comes apart.
+command -v npm >/dev/null || missing+=(npm)
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     sudo=()
     [ "$(id -u)" = 0 ] || sudo=(sudo)
     "${sudo[@]}" apt-get update -q
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The generated files (tables, pictures) are committed: regenerating them from the pinned
+# packages and the reviewed tables must give them back unchanged. Only a git checkout can
+# tell a change.
+if [ "$mode" = test ] && git -C "$top" rev-parse --git-dir >/dev/null 2>&1; then
+    tree_state() { git -C "$top" status --porcelain --untracked-files=all && git -C "$top" diff HEAD --binary; }
+    before=$(tree_state | sha256sum)
+    npm --prefix "$top/tools" ci --no-audit --no-fund
+    started=$SECONDS
+    npm --prefix "$top/tools" run generate
+    echo "Regenerated in $((SECONDS - started)) s"
+    if [ "$(tree_state | sha256sum)" != "$before" ]; then
+        echo "Regenerating changed the tree: commit the generated files with their sources." >&2
+        git -C "$top" status --short >&2
+        exit 1
+    fi
 fi
 
 cmake -S "$top" -B "$build" -G Ninja

@@ -39,7 +39,10 @@ MainWindowFixture::MainWindowFixture()
                const QStringList& arguments) -> std::unique_ptr<CommonDialog::Viewer> {
             if (!viewersStart)
                 return nullptr;
-            viewers << std::make_shared<RecordedViewer>(RecordedViewer{program, arguments});
+            auto viewer = std::make_shared<RecordedViewer>();
+            viewer->program = program;
+            viewer->arguments = arguments;
+            viewers << viewer;
             return std::make_unique<ViewerStandIn>(viewers.last());
         });
     window_ = std::make_unique<frmMain>();

@@ -7,7 +7,7 @@
 #include "controls/ListBox.h"
 #include "controls/SSTab.h"
 #include "data/finder.h"
-#include "data/iata.h"
+#include "data/generated/iata.h"
 #include "data/states.h"
 
 #include <QDialog>

@@ -8,7 +8,7 @@
 #include "core/ListOrder.h"
 #include "data/alternates.h"
 #include "data/finder.h"
-#include "data/iata.h"
+#include "data/generated/iata.h"
 #include "data/states.h"
 
 #include <QFile>

@@ -5,7 +5,7 @@
 
 #include "core/ListOrder.h"
 #include "data/mileage.h"
-#include "data/mileage_table.h"
+#include "data/generated/mileage_table.h"
 
 #include <QFile>
 #include <QHash>

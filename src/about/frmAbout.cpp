@@ -113,8 +113,8 @@ frmAbout::frmAbout(QWidget* owner)
     // OK is also the cancel button: Esc reaches reject(), which closes like OK.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    showCredits = [](QWidget* owner) {
-        frmMarquee marquee(owner);
+    showCredits = [](QWidget* creditsOwner) {
+        frmMarquee marquee(creditsOwner);
         marquee.exec();
     };
     drawTitleBarWhereNeeded(this);

@@ -8,7 +8,7 @@
 #include "controls/PictureBox.h"
 #include "controls/Pictures.h"
 #include "data/finder.h"
-#include "data/iata.h"
+#include "data/generated/iata.h"
 #include "data/states.h"
 
 #include <QLabel>
@@ -26,11 +26,10 @@ constexpr TwipsRect kLblAF{5115, 3060, 4425, 210};
 constexpr TwipsRect kMSFlxGridAF{5010, 3315, 4605, 3075};
 
 constexpr int kDecodeWidths[] = {600, 5000};
-// The blanks after "City" make the city column the wide one: the header's widths
-// replace whatever a loader set.
+// The blanks after "City" make the city column the wide one: the header sets every
+// column's width.
 const QString kFinderHeader = QStringLiteral(
     "<City                                              |<Miles  |<Direction|<Airport");
-constexpr int kFinderWidths[] = {2600, 600, 600, 700};
 } // namespace
 
 AirportFinderPage::AirportFinderPage(QWidget* parent) : QWidget(parent)
@@ -143,32 +142,25 @@ void AirportFinderPage::showDecodeRow(int row)
 
 void AirportFinderPage::LoadAFA()
 {
-    loadStateBlock(0, 3, false);
+    loadStateBlock();
 }
 
 void AirportFinderPage::LoadAFB()
 {
-    loadStateBlock(4, 5, true);
+    loadStateBlock();
 }
 
 void AirportFinderPage::LoadAFC()
 {
-    loadStateBlock(6, data::kStateCount - 1, true);
+    loadStateBlock();
 }
 
-void AirportFinderPage::loadStateBlock(int first, int last, bool setWidths)
+// The selection handler picks the loader that holds the selected state's block.
+void AirportFinderPage::loadStateBlock()
 {
     MSFlxGridAF->setRows(1);
     MSFlxGridAF->setCols(4);
-    if (setWidths) {
-        for (int c = 0; c < 4; ++c)
-            MSFlxGridAF->setColWidth(c, kFinderWidths[c]);
-    }
-    // A loader fills only the blocks it holds; the selection handler sees to that.
-    const int position = lstMaps->ListIndex();
-    if (position < first || position > last)
-        return;
-    const data::StateBlock block = data::stateBlock(position);
+    const data::StateBlock block = data::stateBlock(lstMaps->ListIndex());
     for (int i = 0; i <= block.lastIndex; ++i) {
         const data::FinderRow& row = block.rows[i];
         MSFlxGridAF->AddItem(

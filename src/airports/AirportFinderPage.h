@@ -41,7 +41,7 @@ private:
     void LoadAFA(); // Alabama to Arkansas
     void LoadAFB(); // California and Colorado
     void LoadAFC(); // Connecticut to Wyoming
-    void loadStateBlock(int first, int last, bool setWidths);
+    void loadStateBlock();
 
     QLabel* lblSelState;
     ListBox* lstMaps;

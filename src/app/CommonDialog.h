@@ -15,12 +15,12 @@ namespace skylore {
 
 class CommonDialog {
 public:
-    // What the viewer shows, with the numbers the menus use.
-    enum class Command : qint16 {
-        None = 0,
-        Topic = 1,    // the topic named by HelpTopic
-        Contents = 3, // the contents topic
-        Finder = 11,  // the topic finder: contents, index, search
+    // What the viewer shows.
+    enum class Command {
+        None,
+        Topic,    // the topic named by HelpTopic
+        Contents, // the contents topic
+        Finder,   // the topic finder: contents, index, search
     };
 
     QString HelpFile;

@@ -13,7 +13,6 @@ FlexGrid::FlexGrid(QWidget* parent, const char* name, int rows, int cols, int fi
     setObjectName(name);
     view_->setObjectName(name);
     connect(view_, &FlexGridView::Click, this, &FlexGrid::Click);
-    connect(view_, &FlexGridView::MouseMove, this, &FlexGrid::MouseMove);
 }
 
 FlexGrid::~FlexGrid()

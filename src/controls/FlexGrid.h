@@ -1,10 +1,10 @@
 // The grid of the Mileage, Alternate Airports and Airport Finder pages, as the pages work it:
 // a table of text cells with fixed (header) rows and columns, per-column widths in twips, a
-// current cell, and the few operations the pages rely on: Rows, Cols, ColWidth,
-// FormatString, AddItem, Clear, FixedRows and FixedCols; the current cell's Row, Col and
-// Text, any cell's TextMatrix, a column's ColAlignment, and the MouseRow of the last
-// click; the signals Click and MouseMove. Ctrl+C copies the current row, its cells joined
-// by TAB.
+// current cell, and the operations the pages rely on: Rows, Cols, ColWidth, FormatString,
+// AddItem, Clear, FixedRows and FixedCols; the current cell's Row, Col and Text (moved with
+// setCurrentCell, and centred with centreCurrentRow), any cell's TextMatrix, a column's
+// ColAlignment, and the MouseRow of the last click; the signal Click. Ctrl+C copies the
+// current row, its cells joined by TAB.
 // Row numbers count the fixed rows, as the pages expect: with one fixed row the
 // first data row is row 1. Widths are twips alone: the view that shows the grid, and its
 // pixels, stay behind this class.
@@ -93,7 +93,6 @@ public:
 
 signals:
     void Click();
-    void MouseMove();
 
 private:
     FlexGridModel* model_;

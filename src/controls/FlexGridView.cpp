@@ -96,7 +96,6 @@ FlexGridView::FlexGridView(QWidget* parent, FlexGridModel* model)
     // Only ever hidden: showing a header that shows already would measure it at once.
     if (model_->fixedRows() == 0)
         horizontalHeader()->hide();
-    horizontalHeader()->installEventFilter(this);
     viewport()->setMouseTracking(true);
     sayCurrentItemOnEntry(this);
 }
@@ -202,17 +201,10 @@ void FlexGridView::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
 }
 
+// A drag does not select a run of rows: the current row moves by click and key alone.
 void FlexGridView::mouseMoveEvent(QMouseEvent* event)
 {
-    Q_EMIT MouseMove();
     event->accept();
-}
-
-bool FlexGridView::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == horizontalHeader() && event->type() == QEvent::MouseMove)
-        Q_EMIT MouseMove();
-    return QTableView::eventFilter(watched, event);
 }
 
 void FlexGridView::updateGeometries()

@@ -29,7 +29,6 @@ public:
 
 signals:
     void Click();
-    void MouseMove();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -39,7 +38,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void updateGeometries() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connectRows();

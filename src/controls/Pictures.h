@@ -1,4 +1,5 @@
-// The program's pictures, carried as resources.
+// The program's pictures, carried as resources, each with a twin drawn at twice the size that
+// high-density screens get.
 #pragma once
 
 #include <QIcon>
@@ -20,8 +21,8 @@ QIcon iconOnDemand(std::function<QIcon()> make);
 // The icon of one of the program's pictures, read when first drawn.
 QIcon pictureIcon(const QString& resource);
 
-// The picture holders the main window carries, by their own names: resource paths of the
-// pictures other controls copy.
+// Resource paths of the pictures the main window of the first edition held in hidden picture
+// holders, named as those holders were; the pages that show them ask here.
 QString imgMap(int state);
 QString imgcoc(int page);
 QString imgtktBlank();

@@ -1,5 +1,6 @@
 // Positions and sizes are kept in twips (15 to a pixel), the unit the layout was drawn in;
-// this is the one place that turns them into pixels.
+// the controls and pages turn them into pixels here. The ticket's markers (data/ticket.h)
+// keep their own 15: the data layer and the artwork tool, which read them, see no controls.
 #pragma once
 
 #include <cmath>

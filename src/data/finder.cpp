@@ -1,6 +1,6 @@
 #include "finder.h"
 
-#include "finder_table.h"
+#include "generated/finder_table.h"
 #include "states.h"
 
 namespace skylore::data {

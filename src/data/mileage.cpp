@@ -1,6 +1,6 @@
 #include "mileage.h"
 
-#include "mileage_table.h"
+#include "generated/mileage_table.h"
 
 #include <algorithm>
 

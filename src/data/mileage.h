@@ -1,7 +1,7 @@
 // Departure cities and the city-pair partner table of the Mileage page.
 #pragma once
 
-#include "mileage_table.h"
+#include "generated/mileage_table.h"
 
 #include <cstdint>
 #include <string_view>

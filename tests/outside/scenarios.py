@@ -20,7 +20,8 @@ import sys
 import tempfile
 import time
 
-# No compiled cache left in the source tree.
+# Importing the harness leaves no compiled cache beside it; a cache that importing this
+# script from elsewhere leaves is ignored by git.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402

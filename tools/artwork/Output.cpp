@@ -5,11 +5,12 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <libimagequant.h>
 #include <png.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,59 +41,11 @@ QRgb opaque(QRgb pixel)
     return qAlpha(pixel) < 128 ? 0u : (pixel | 0xFF000000u);
 }
 
-struct Entry {
-    QRgb colour;
-    qint64 count;
-};
-
-int channel(QRgb c, int ch)
-{
-    switch (ch) {
-    case 0:
-        return qRed(c);
-    case 1:
-        return qGreen(c);
-    case 2:
-        return qBlue(c);
-    default:
-        return qAlpha(c);
-    }
-}
-
-struct Box {
-    std::vector<Entry> entries;
-    int widest = 0;
-    int range = 0;
-    qint64 count = 0;
-
-    void measure()
-    {
-        range = -1;
-        count = 0;
-        for (const Entry& e : entries)
-            count += e.count;
-        for (int ch = 0; ch < 4; ++ch) {
-            int lo = 255, hi = 0;
-            for (const Entry& e : entries) {
-                lo = std::min(lo, channel(e.colour, ch));
-                hi = std::max(hi, channel(e.colour, ch));
-            }
-            if (hi - lo > range) {
-                range = hi - lo;
-                widest = ch;
-            }
-        }
-    }
-
-    QRgb average() const
-    {
-        std::array<qint64, 4> sum{};
-        for (const Entry& e : entries)
-            for (int ch = 0; ch < 4; ++ch)
-                sum[ch] += channel(e.colour, ch) * e.count;
-        const auto mean = [&](int ch) { return int((sum[ch] + count / 2) / count); };
-        return qRgba(mean(0), mean(1), mean(2), mean(3));
-    }
+// Frees what libimagequant made.
+struct LiqFree {
+    void operator()(liq_attr* attr) const { liq_attr_destroy(attr); }
+    void operator()(liq_image* image) const { liq_image_destroy(image); }
+    void operator()(liq_result* result) const { liq_result_destroy(result); }
 };
 
 void appendBytes(png_structp png, png_bytep data, png_size_t length)
@@ -197,78 +150,42 @@ QImage toFixedPalette(const QImage& image, const Palette& palette)
 
 QImage toOptimalPalette(const QImage& image, int colours)
 {
-    const QImage source = image.convertToFormat(QImage::Format_ARGB32);
-    QHash<QRgb, qint64> histogram;
+    // libimagequant reads straight (not premultiplied) RGBA bytes, in memory order.
+    QImage source = image.convertToFormat(QImage::Format_RGBA8888);
+    // A clear pixel is clear whatever colour it carries: all of them share one entry.
     for (int y = 0; y < source.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        for (int x = 0; x < source.width(); ++x)
-            ++histogram[qAlpha(in[x]) == 0 ? 0u : in[x]];
+        uchar* pixel = source.scanLine(y);
+        for (int x = 0; x < source.width(); ++x, pixel += 4)
+            if (pixel[3] == 0)
+                std::fill(pixel, pixel + 4, uchar(0));
     }
-    std::vector<Entry> entries;
-    for (auto it = histogram.cbegin(); it != histogram.cend(); ++it)
-        entries.push_back({it.key(), it.value()});
-    // Hash order is not stable from run to run; the palette must be.
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return a.colour < b.colour; });
-
-    std::vector<Box> boxes(1);
-    boxes[0].entries = std::move(entries);
-    boxes[0].measure();
-    while (int(boxes.size()) < colours) {
-        // Split the box that spans the most, weighted by how many pixels it holds.
-        int pick = -1;
-        double score = 0;
-        for (int i = 0; i < int(boxes.size()); ++i) {
-            if (boxes[i].entries.size() < 2)
-                continue;
-            const double s = double(boxes[i].range) * double(boxes[i].count);
-            if (pick < 0 || s > score) {
-                pick = i;
-                score = s;
-            }
-        }
-        if (pick < 0)
-            break;
-        Box& box = boxes[pick];
-        const int ch = box.widest;
-        std::stable_sort(box.entries.begin(), box.entries.end(),
-                         [ch](const Entry& a, const Entry& b) {
-                             return channel(a.colour, ch) < channel(b.colour, ch);
-                         });
-        qint64 half = 0;
-        size_t cut = 1;
-        for (; cut < box.entries.size(); ++cut) {
-            half += box.entries[cut - 1].count;
-            if (half * 2 >= box.count)
-                break;
-        }
-        cut = std::clamp<size_t>(cut, 1, box.entries.size() - 1);
-        Box upper;
-        upper.entries.assign(box.entries.begin() + cut, box.entries.end());
-        box.entries.resize(cut);
-        box.measure();
-        upper.measure();
-        boxes.push_back(std::move(upper));
-    }
-
-    Palette table;
-    QHash<QRgb, uchar> index;
-    for (const Box& box : boxes) {
-        const uchar i = uchar(table.size());
-        table.append(box.average());
-        for (const Entry& e : box.entries)
-            index.insert(e.colour, i);
-    }
+    const std::unique_ptr<liq_attr, LiqFree> attr(liq_attr_create());
+    if (!attr || liq_set_max_colors(attr.get(), colours) != LIQ_OK ||
+        liq_set_speed(attr.get(), 1) != LIQ_OK)
+        throw std::runtime_error("libimagequant: cannot set up the reduction");
+    const std::unique_ptr<liq_image, LiqFree> input(
+        liq_image_create_rgba(attr.get(), source.constBits(), source.width(), source.height(), 0));
+    liq_result* quantized = nullptr;
+    if (!input || liq_image_quantize(input.get(), attr.get(), &quantized) != LIQ_OK)
+        throw std::runtime_error("libimagequant: cannot reduce the picture");
+    const std::unique_ptr<liq_result, LiqFree> result(quantized);
+    // No dithering: text and thin lines keep clean edges, like the 16-colour pictures.
+    liq_set_dithering_level(result.get(), 0);
     QImage out(source.size(), QImage::Format_Indexed8);
-    out.setColorTable(table);
-    out.setDotsPerMeterX(source.dotsPerMeterX());
-    out.setDotsPerMeterY(source.dotsPerMeterY());
-    for (int y = 0; y < source.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        uchar* line = out.scanLine(y);
-        for (int x = 0; x < source.width(); ++x)
-            line[x] = index.value(qAlpha(in[x]) == 0 ? 0u : in[x]);
+    std::vector<unsigned char*> rows(size_t(out.height()));
+    for (int y = 0; y < out.height(); ++y)
+        rows[size_t(y)] = out.scanLine(y);
+    if (liq_write_remapped_image_rows(result.get(), input.get(), rows.data()) != LIQ_OK)
+        throw std::runtime_error("libimagequant: cannot map the picture to its palette");
+    const liq_palette* palette = liq_get_palette(result.get());
+    Palette table;
+    for (unsigned i = 0; i < palette->count; ++i) {
+        const liq_color& c = palette->entries[i];
+        table.append(qRgba(c.r, c.g, c.b, c.a));
     }
+    out.setColorTable(table);
+    out.setDotsPerMeterX(image.dotsPerMeterX());
+    out.setDotsPerMeterY(image.dotsPerMeterY());
     return out;
 }
 

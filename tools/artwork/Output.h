@@ -16,7 +16,7 @@ using Palette = QList<QRgb>;
 
 enum class Depth {
     Sixteen,     // at most 16 colours, from a fixed palette
-    TwoFiftySix, // at most 256 colours, the palette chosen for the picture
+    TwoFiftySix, // at most 256 colours, the palette chosen for the picture (libimagequant)
 };
 
 struct Picture {
@@ -60,8 +60,9 @@ private:
 // colours), any other as 8-bit RGBA. The same image gives the same bytes.
 QByteArray encodePng(const QImage& image, int bitDepth = 8);
 
-// Nearest-colour reduction to a fixed palette, and median-cut reduction to 256 colours.
-// Pixels less than half opaque become one clear palette entry.
+// Nearest-colour reduction to a fixed palette (pixels less than half opaque become its one
+// clear entry), and libimagequant's reduction to a palette of at most 256 colours chosen for
+// the picture (clear pixels share one entry), without dithering.
 QImage toFixedPalette(const QImage& image, const Palette& palette);
 QImage toOptimalPalette(const QImage& image, int colours = 256);
 

@@ -18,11 +18,16 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
+#include <omp.h>
+
 #include <cstdio>
 #include <exception>
 
 int main(int argc, char** argv)
 {
+    // libimagequant sums its colour clusters per thread; one thread makes the palettes the
+    // same on every machine, whatever its number of cores.
+    omp_set_num_threads(1);
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2 || !QFileInfo(QDir(args[1]).filePath("tools/artwork")).isDir()) {
