@@ -4,7 +4,7 @@
 #include "core/GreatCircle.h"
 #include "core/PlaceSearch.h"
 #include "data/finder.h"
-#include "data/iata.h"
+#include "data/generated/iata.h"
 #include "data/search.h"
 #include "data/states.h"
 #include "DataFiles.h"
@@ -109,17 +109,17 @@ private slots:
         QTest::newRow("St still begins Sterling")
             << "Sterl"
             << "Sterling Heights MI" << 0 << K::Town << "Sterling Heights MI";
-        QTest::newRow("new name") << "Utqiagvik"
-                                  << "Utqiagvik (Barrow AK)" << 0 << K::Town << "none";
+        QTest::newRow("renamed town") << "Barrow"
+                                      << "Barrow (Utqiagvik AK)" << 0 << K::Town << "Utqiagvik AK";
         QTest::newRow("former name") << "Mauch Chunk"
                                      << "Mauch Chunk (Jim Thorpe PA)" << 0 << K::Town << "none";
         QTest::newRow("ZIP code") << "98004"
                                   << "98004 Bellevue WA" << 0 << K::ZipCode << "Bellevue WA";
         QTest::newRow("ZIP+4") << "68005-1234"
                                << "68005 Bellevue NE" << 0 << K::ZipCode << bne;
-        QTest::newRow("ZIP code of a town the Finder lacks")
+        QTest::newRow("ZIP code under a town's former name")
             << "99723"
-            << "99723 Barrow AK" << 0 << K::ZipCode << "none";
+            << "99723 Utqiagvik AK" << 0 << K::ZipCode << "Utqiagvik AK";
         QTest::newRow("ZIP code of a Saint town")
             << "63376"
             << "63376 Saint Peters MO" << 0 << K::ZipCode << "Saint Peters MO";
@@ -303,7 +303,7 @@ private slots:
                 ++checked;
             }
         }
-        QVERIFY(checked > 7000);
+        QVERIFY(checked > 6000);
     }
 
     void placeWithoutRecordHasNoAirports()

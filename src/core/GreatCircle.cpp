@@ -1,28 +1,31 @@
 #include "GreatCircle.h"
 
+#include <GeographicLib/Geodesic.hpp>
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace skylore {
 
 namespace {
-constexpr double kEarthRadiusMiles = 3958.8;
-
-double radians(double degrees)
+// A geodesic on a sphere (flattening 0) is the great circle, in the radius's unit.
+const GeographicLib::Geodesic& sphere()
 {
-    return degrees * std::numbers::pi / 180.0;
+    static const GeographicLib::Geodesic earth(3958.8, 0);
+    return earth;
 }
 } // namespace
 
 double greatCircleMiles(double lat1, double lon1, double lat2, double lon2)
 {
-    const double dLat = radians(lat2 - lat1);
-    const double dLon = radians(lon2 - lon1);
-    const double a = std::pow(std::sin(dLat / 2), 2) + std::cos(radians(lat1)) *
-                                                           std::cos(radians(lat2)) *
-                                                           std::pow(std::sin(dLon / 2), 2);
-    return 2 * kEarthRadiusMiles * std::asin(std::min(1.0, std::sqrt(a)));
+    double miles = 0;
+    sphere().Inverse(lat1, lon1, lat2, lon2, miles);
+    return miles;
+}
+
+int roundedGreatCircleMiles(double lat1, double lon1, double lat2, double lon2)
+{
+    return int(std::lround(greatCircleMiles(lat1, lon1, lat2, lon2)));
 }
 
 int roundedMiles(double miles)
@@ -34,12 +37,12 @@ int roundedMiles(double miles)
 const char* compassPoint(double lat1, double lon1, double lat2, double lon2)
 {
     static const char* const points[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
-    const double f1 = radians(lat1);
-    const double f2 = radians(lat2);
-    const double dl = radians(lon2 - lon1);
-    const double y = std::sin(dl) * std::cos(f2);
-    const double x = std::cos(f1) * std::sin(f2) - std::sin(f1) * std::cos(f2) * std::cos(dl);
-    const double bearing = std::fmod(std::atan2(y, x) * 180.0 / std::numbers::pi + 360.0, 360.0);
+    // A point seen from itself has no bearing; the tools' formula gives 0 there, so north.
+    if (lat1 == lat2 && lon1 == lon2)
+        return points[0];
+    double miles = 0, azimuth1 = 0, azimuth2 = 0;
+    sphere().Inverse(lat1, lon1, lat2, lon2, miles, azimuth1, azimuth2);
+    const double bearing = std::fmod(azimuth1 + 360.0, 360.0);
     return points[int(std::floor(bearing / 45.0 + 0.5)) % 8];
 }
 

@@ -1,12 +1,16 @@
 // Distances and directions on the Earth as every table of the program gives them: great-circle
-// statute miles on a sphere of the mean Earth radius, rounded, and the 8-point compass sector of
-// the initial bearing. The tools compute the tables by the same rule (tools/lib/distance.mjs).
+// statute miles on a sphere of the mean Earth radius (3958.8 miles), and the 8-point compass
+// sector of the initial bearing. The tools compute the tables by the same rule
+// (tools/lib/distance.mjs); here the geodesic comes from GeographicLib, on that sphere.
 #pragma once
 
 namespace skylore {
 
 // Not rounded.
 double greatCircleMiles(double lat1, double lon1, double lat2, double lon2);
+
+// To the nearest mile, as the mileage table gives a pair: the trip planner's legs.
+int roundedGreatCircleMiles(double lat1, double lon1, double lat2, double lon2);
 
 // To the nearest mile, and at least 1: a town is never 0 miles from its airport.
 int roundedMiles(double miles);

@@ -1,6 +1,6 @@
 #include "PlaceSearch.h"
 
-#include "data/iata.h"
+#include "data/generated/iata.h"
 #include "data/search.h"
 #include "data/states.h"
 #include "GreatCircle.h"

@@ -34,8 +34,8 @@ public:
         bool greatCircle = false;
         // The airports of the two ends ("SEA"); in list order, where whoever adds the leg gives
         // them (the Mileage page does: cityAirport() and partnerAirport()).
-        QString fromCode;
-        QString toCode;
+        QString fromCode = {};
+        QString toCode = {};
 
         bool operator==(const Leg&) const = default;
     };

@@ -1,10 +1,10 @@
 #include "TripStop.h"
 
-#include "data/generated/trip_airports.h"
-#include "data/iata.h"
-#include "data/mileage.h"
+#include "GreatCircle.h"
 
-#include <GeographicLib/Geodesic.hpp>
+#include "data/generated/iata.h"
+#include "data/generated/trip_airports.h"
+#include "data/mileage.h"
 
 #include <QHash>
 
@@ -15,8 +15,6 @@
 namespace skylore {
 
 namespace {
-
-constexpr double kEarthRadiusMiles = 3958.8;
 
 const data::TripAirport* airportOf(const QString& code)
 {
@@ -146,16 +144,8 @@ LegMiles legMiles(const Stop& from, const Stop& to)
         return {*miles, true};
     if (const auto miles = tableMiles(to.code, from.code))
         return {*miles, true};
-    return {greatCircleMiles(from.latitude, from.longitude, to.latitude, to.longitude), false};
-}
-
-int greatCircleMiles(double latitude1, double longitude1, double latitude2, double longitude2)
-{
-    // A geodesic on a sphere (flattening 0) is the great circle, in the radius's unit.
-    static const GeographicLib::Geodesic sphere(kEarthRadiusMiles, 0);
-    double miles = 0;
-    sphere.Inverse(latitude1, longitude1, latitude2, longitude2, miles);
-    return int(std::lround(miles));
+    return {roundedGreatCircleMiles(from.latitude, from.longitude, to.latitude, to.longitude),
+            false};
 }
 
 } // namespace skylore

@@ -120,9 +120,14 @@ function finderTowns(geo) {
 }
 
 // ZIP codes of the 50 states whose town is a place name (not a firm's), each with its town:
-// the Finder town of that name in the state, or a town of its own.
+// the Finder town of that name in the state (or of that other name: the ZIP code table may still
+// use a town's former name), or a town of its own.
 function zipCodes(towns, geo) {
   const byKey = new Map(towns.map((t) => [`${t.usps}|${spellingKey(t.name)}`, t]));
+  for (const o of readCsv(path.join(here, 'other_names.csv'))) {
+    const town = byKey.get(`${o.usps}|${spellingKey(o.place)}`);
+    if (town) byKey.set(`${o.usps}|${spellingKey(o.other)}`, town);
+  }
   const codes = Object.values(require('zipcodes/lib/codes.js').codes)
     .filter((z) => positionOf.has(z.state) && PLACE_NAME.test(z.city))
     .sort((a, b) => a.zip.localeCompare(b.zip));

@@ -200,7 +200,7 @@ const from = 'the decoder and mileage tables and the pinned airport packages';
 const header = `#pragma once
 
 #include "data/mileage.h"
-#include "data/mileage_table.h"
+#include "data/generated/mileage_table.h"
 
 #include <cstdint>
 
