@@ -37,9 +37,10 @@ PlannedTrip tripThrough(const QStringList& codes)
     for (int i = 0; i + 1 < trip.stops.size(); ++i) {
         const PlannedTrip::Stop& a = trip.stops[i];
         const PlannedTrip::Stop& b = trip.stops[i + 1];
-        trip.legs.append({int(std::lround(testing::greatCircleMiles(a.latitude, a.longitude,
-                                                                    b.latitude, b.longitude))),
-                          0, 0});
+        PlannedTrip::Leg leg;
+        leg.miles = int(std::lround(
+            testing::greatCircleMiles(a.latitude, a.longitude, b.latitude, b.longitude)));
+        trip.legs.append(leg);
     }
     return trip;
 }
@@ -50,37 +51,21 @@ class TestPlanner : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void clockAndDurationTexts_data()
+    void clockChangeInWords_data()
     {
-        QTest::addColumn<int>("minutes");
-        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("seconds");
         QTest::addColumn<QString>("words");
-        QTest::addColumn<QString>("duration");
-        QTest::newRow("none") << 0 << "0 h"
-                              << "same time"
-                              << "0 h";
-        QTest::newRow("an hour later") << 60 << "+1 h"
-                                       << "1 h later"
-                                       << "1 h";
-        QTest::newRow("three hours earlier") << -180 << "-3 h"
-                                             << "3 h earlier"
-                                             << "3 h";
-        QTest::newRow("half an hour") << 30 << "+30 min"
-                                      << "30 min later"
-                                      << "30 min";
-        QTest::newRow("hours and minutes") << -330 << "-5 h 30 min"
-                                           << "5 h 30 min earlier"
-                                           << "5 h 30 min";
+        QTest::newRow("none") << 0 << "same time";
+        QTest::newRow("an hour later") << 3600 << "1 h later";
+        QTest::newRow("three hours earlier") << -10800 << "3 h earlier";
+        QTest::newRow("half an hour") << 1800 << "30 min later";
+        QTest::newRow("hours and minutes") << -19800 << "5 h 30 min earlier";
     }
-    void clockAndDurationTexts()
+    void clockChangeInWords()
     {
-        QFETCH(int, minutes);
-        QFETCH(QString, change);
+        QFETCH(int, seconds);
         QFETCH(QString, words);
-        QFETCH(QString, duration);
-        QCOMPARE(clockChangeText(minutes), change);
-        QCOMPARE(clockChangeWords(minutes), words);
-        QCOMPARE(durationText(std::abs(minutes)), duration);
+        QCOMPARE(clockChangeWords(seconds), words);
     }
 
     // Every leg one unbroken line on the map, also where the trip crosses the Pacific, and
@@ -118,11 +103,11 @@ private Q_SLOTS:
         PlannedTrip trip = tripThrough({"SEA", "DEN", "ORD"});
         trip.stops[0].name = "Seattle";
         trip.stops[1].name = "Denver";
-        trip.legs[0].clockChangeMinutes = 60;
+        trip.legs[0].clockChangeSeconds = 3600;
         const TripMap map(trip);
         QCOMPARE(map.description().split('\n'),
                  QStringList({"Seattle SEA to Denver DEN, 1022 miles, 1 h later",
-                              "Denver DEN to ORD ORD, 886 miles, same time"}));
+                              "Denver DEN to ORD, 886 miles, same time"}));
     }
 
     void tripAsText()
@@ -153,8 +138,8 @@ private Q_SLOTS:
         const QString text = QString::fromUtf8(svgFile.readAll());
         QVERIFY(text.contains("<svg"));
         // The map's description rides along as the drawing's description.
-        for (const QString& expected : {QString("Trip Total:"), QString::number(trip.totalMiles()),
-                                        QString("BOS BOS to SEA SEA")})
+        for (const QString& expected :
+             {QString("Trip Total:"), QString::number(trip.totalMiles()), QString("BOS to SEA")})
             QVERIFY2(text.contains(expected), qPrintable(expected));
     }
 

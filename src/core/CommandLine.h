@@ -4,15 +4,21 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace skylore {
 
 // What the command line asks for. The program has two options of its own; Qt's standard
 // options (-platform, -display, -style and the like) pass through to Qt.
 struct CommandLine {
-    enum Action { Run, ShowVersion, ShowHelp, Refuse };
+    enum Action { Run, ShowVersion, ShowHelp, Refuse, PlanTrip };
     Action action = Run;
-    std::string text; // what to print for every action but Run
+    std::string text; // what to print for ShowVersion, ShowHelp and Refuse
+
+    // PlanTrip: --trip STOP STOP... [--pdf FILE] [--svg FILE]
+    std::vector<std::string> stops = {};
+    std::string pdf = {};
+    std::string svg = {};
 };
 
 // Needs no application object and no display, so that --version and --help work anywhere.

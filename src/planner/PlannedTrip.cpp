@@ -28,24 +28,17 @@ QString span(int minutes)
 
 } // namespace
 
-QString clockChangeText(int minutes)
+QString clockChangeWords(int seconds)
 {
-    if (minutes == 0)
-        return QStringLiteral("0 h");
-    return (minutes > 0 ? QStringLiteral("+") : QStringLiteral("-")) + span(std::abs(minutes));
-}
-
-QString clockChangeWords(int minutes)
-{
+    const int minutes = seconds / 60;
     if (minutes == 0)
         return QStringLiteral("same time");
     return span(std::abs(minutes)) +
            (minutes > 0 ? QStringLiteral(" later") : QStringLiteral(" earlier"));
 }
-
-QString durationText(int minutes)
+QString stopLabel(const PlannedTrip::Stop& stop)
 {
-    return span(minutes);
+    return stop.name == stop.code ? stop.code : stop.name + ' ' + stop.code;
 }
 
 QString legDescription(const PlannedTrip& trip, int leg)
@@ -53,10 +46,10 @@ QString legDescription(const PlannedTrip& trip, int leg)
     const PlannedTrip::Stop& from = trip.stops[leg];
     const PlannedTrip::Stop& to = trip.stops[leg + 1];
     const PlannedTrip::Leg& figures = trip.legs[leg];
-    return QStringLiteral("%1 %2 to %3 %4, %5 miles, %6")
-        .arg(from.name, from.code, to.name, to.code)
+    return QStringLiteral("%1 to %2, %3 miles, %4")
+        .arg(stopLabel(from), stopLabel(to))
         .arg(figures.miles)
-        .arg(clockChangeWords(figures.clockChangeMinutes));
+        .arg(clockChangeWords(figures.clockChangeSeconds));
 }
 
 } // namespace skylore

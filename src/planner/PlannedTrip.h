@@ -18,8 +18,9 @@ struct PlannedTrip {
     };
     struct Leg {
         int miles = 0;
-        int clockChangeMinutes = 0; // the clock at the destination less the clock at the start
-        int estimatedMinutes = 0;
+        int clockChangeSeconds = 0; // the clock at the destination less the clock at the start
+        QString clockChange;        // "+1 h", as the legs table shows it
+        QString estimated;          // the estimated flying time: "2 h 33 min"
     };
 
     QList<Stop> stops;
@@ -28,12 +29,10 @@ struct PlannedTrip {
     qint64 totalMiles() const;
 };
 
-// "+1 h", "-3 h", "+30 min", "0 h": the change of clock as the legs table shows it.
-QString clockChangeText(int minutes);
-// "1 h later", "3 h earlier", "same time": the change of clock in words.
-QString clockChangeWords(int minutes);
-// "2 h 35 min", "45 min".
-QString durationText(int minutes);
+// "Seattle WA SEA" for a city, "SEA" for an airport typed by its code.
+QString stopLabel(const PlannedTrip::Stop& stop);
+// "1 h later", "3 h earlier", "30 min later", "same time": the change of clock in words.
+QString clockChangeWords(int seconds);
 // "Seattle WA SEA to Denver CO DEN, 1022 miles, 1 h later": one leg, as the map's
 // description and the copied text give it.
 QString legDescription(const PlannedTrip& trip, int leg);

@@ -17,11 +17,6 @@ namespace {
 
 const QString kTotalCaption = QStringLiteral("Trip Total:");
 
-QString stopText(const PlannedTrip::Stop& stop)
-{
-    return stop.name == stop.code ? stop.code : stop.name + ' ' + stop.code;
-}
-
 // The sheet's size in SVG user units: a letter page at 96 dots per inch.
 constexpr QSizeF kSvgSheet{816, 1056};
 
@@ -32,7 +27,7 @@ QString tripText(const PlannedTrip& trip)
     QString text;
     for (int i = 0; i < trip.legs.size(); ++i)
         text += QStringLiteral("%1  -  %2  =  %3\n")
-                    .arg(stopText(trip.stops[i]), stopText(trip.stops[i + 1]))
+                    .arg(stopLabel(trip.stops[i]), stopLabel(trip.stops[i + 1]))
                     .arg(trip.legs[i].miles);
     return text + kTotalCaption + ' ' + QString::number(trip.totalMiles()) + '\n';
 }
@@ -74,11 +69,11 @@ void paintSheet(QPainter& painter, const QRectF& page, const PlannedTrip& trip, 
     painter.setFont(body);
     for (int i = 0; i < trip.legs.size(); ++i) {
         const PlannedTrip::Leg& leg = trip.legs[i];
-        cell(0, y, stopText(trip.stops[i]), Qt::AlignLeft);
-        cell(1, y, stopText(trip.stops[i + 1]), Qt::AlignLeft);
+        cell(0, y, stopLabel(trip.stops[i]), Qt::AlignLeft);
+        cell(1, y, stopLabel(trip.stops[i + 1]), Qt::AlignLeft);
         cell(2, y, QString::number(leg.miles), Qt::AlignRight);
-        cell(3, y, clockChangeText(leg.clockChangeMinutes), Qt::AlignRight);
-        cell(4, y, durationText(leg.estimatedMinutes), Qt::AlignRight);
+        cell(3, y, leg.clockChange, Qt::AlignRight);
+        cell(4, y, leg.estimated, Qt::AlignRight);
         y += line;
     }
     painter.drawLine(QPointF(page.left(), y), QPointF(page.right(), y));
