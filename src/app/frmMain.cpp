@@ -12,6 +12,7 @@
 #include "data/product.h"
 #include "HelpLine.h"
 #include "mileage/MileagePage.h"
+#include "planner/frmTripPlanner.h"
 #include "start/StartPage.h"
 #include "tutorial/BookletPage.h"
 #include "tutorial/TicketTutorialPage.h"
@@ -46,6 +47,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     connect(menu.mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
     connect(menu.mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
     connect(menu.mnuFindTown, &QAction::triggered, this, &frmMain::mnuFindTown_Click);
+    connect(menu.mnuTripPlanner, &QAction::triggered, this, &frmMain::mnuTripPlanner_Click);
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, this, &frmMain::showApplicationHelp);
 
@@ -92,6 +94,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
          {mileagePage->helpTexts(), alternatesPage->helpTexts(), bookletPage->helpTexts(),
           ticketPage->helpTexts(), finderPage->helpTexts()})
         helpLine->watch(texts);
+
+    // The page's own controls stay as they are: its trip reaches the planner by a key.
+    auto* planKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), mileagePage);
+    planKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(planKey, &QShortcut::activated, this, &frmMain::planMileageTrip);
 
     setWindowIcon(QIcon(picture(programIcon())));
     Form_Load();
@@ -166,6 +173,39 @@ void frmMain::showTown(int position, int index)
     SSTab1->setTab(5);
     finderPage->showTown(position, index);
     activateWindow();
+}
+
+frmTripPlanner* frmMain::tripPlanner()
+{
+    if (!planner) {
+        planner = new frmTripPlanner(this);
+        connect(planner, &frmTripPlanner::helpRequested, this, &frmMain::showPlannerHelp);
+    }
+    return planner;
+}
+
+void frmMain::showPlannerHelp()
+{
+    showHelpFile("Slrusa.hlp", CommonDialog::Command::Topic, "skylore.planner");
+}
+
+void frmMain::mnuTripPlanner_Click()
+{
+    tripPlanner()->showPlanner();
+}
+
+void frmMain::planMileageTrip()
+{
+    // A leg that starts where the one before it ended goes on from there; any other starts
+    // again from its own departure.
+    const Trip& trip = mileagePage->trip();
+    QStringList stops;
+    for (int i = 0; i < trip.size(); ++i) {
+        if (stops.isEmpty() || stops.last().compare(trip.leg(i).departure, Qt::CaseInsensitive))
+            stops << trip.leg(i).departure;
+        stops << trip.leg(i).destination;
+    }
+    tripPlanner()->showStops(stops);
 }
 
 void frmMain::mnuExit_Click()

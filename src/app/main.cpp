@@ -3,9 +3,11 @@
 #include "app/frmMain.h"
 #include "app/Platform.h"
 #include "core/CommandLine.h"
+#include "planner/TripCommand.h"
 
 #include <cstdio>
 #include <QApplication>
+#include <QGuiApplication>
 
 int main(int argc, char* argv[])
 {
@@ -18,6 +20,12 @@ int main(int argc, char* argv[])
     case skylore::CommandLine::Refuse:
         std::fputs(command.text.c_str(), stderr);
         return 2;
+    case skylore::CommandLine::PlanTrip: {
+        // Drawn for files alone: no display is needed, whatever the desktop offers.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return skylore::runTripCommand(command.stops, command.pdf, command.svg);
+    }
     case skylore::CommandLine::Run:
         break;
     }
