@@ -9,6 +9,7 @@
 #include "controls/ListBox.h"
 #include "controls/SSTab.h"
 #include "core/BookletCursor.h"
+#include "core/ListOrder.h"
 #include "data/finder.h"
 #include "mileage/MileagePage.h"
 #include "tutorial/BookletPage.h"
@@ -121,7 +122,7 @@ class TestRandomUse : public QObject {
         }
         switch (w().findChild<SSTab*>("SSTab1")->Tab()) {
         case 1:
-            switch (pick(6)) {
+            switch (pick(8)) {
             case 0:
                 lastAction = "departure";
                 clickListItem(c.lstCities, pick(c.lstCities->ListCount()));
@@ -139,6 +140,16 @@ class TestRandomUse : public QObject {
             case 4:
                 lastAction = "remove";
                 clickButton(c.cmdRemove);
+                break;
+            case 5:
+                lastAction = "every trip line";
+                c.lstSegments->widget()->setFocus();
+                QTest::keySequence(c.lstSegments->widget(), QKeySequence::SelectAll);
+                break;
+            case 6:
+                lastAction = "delete";
+                c.lstSegments->widget()->setFocus();
+                QTest::keyClick(c.lstSegments->widget(), Qt::Key_Delete);
                 break;
             default:
                 lastAction = "clear";
@@ -211,14 +222,16 @@ class TestRandomUse : public QObject {
 
     void checkInvariants()
     {
-        // The trip list shows the trip's legs in order, and the total is the sum of the miles
-        // that end its lines; it is empty only when the list is.
+        // The trip list shows the trip's lines in the list order, and the total is the sum of
+        // the miles that end them; it is empty only when the list is. Remove is on only while
+        // a line is highlighted.
         const Trip& trip = w().findChild<MileagePage*>()->trip();
         QCOMPARE(c.lstSegments->ListCount(), trip.size());
         qint64 sum = 0;
         for (int i = 0; i < c.lstSegments->ListCount(); ++i) {
             const QString line = c.lstSegments->List(i);
-            QCOMPARE(line, Trip::line(trip.leg(i)));
+            if (i > 0)
+                QVERIFY(!listOrderLess(line, c.lstSegments->List(i - 1)));
             sum += line.section('=', 1).trimmed().toLongLong();
         }
         const QString total = c.lblTTLMiles->text();
@@ -227,7 +240,7 @@ class TestRandomUse : public QObject {
         else
             QCOMPARE(total.toLongLong(), sum);
         if (c.cmdRemove->isEnabled())
-            QVERIFY(c.lstSegments->ListIndex() >= 0);
+            QVERIFY(!c.lstSegments->HighlightedPositions().isEmpty());
 
         const int page = w().findChild<BookletPage*>()->page();
         QVERIFY(page >= 0 && page <= BookletCursor::kLastPage);

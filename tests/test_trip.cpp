@@ -1,7 +1,10 @@
 // The trip apart from its widgets: its legs in the order of their lines, the lines as the
-// trip list shows them, and the total.
+// trip list shows them, and the total with its text. Qt's model tester watches every change
+// the way a view would.
 #include "core/Trip.h"
 
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace skylore;
@@ -10,21 +13,22 @@ namespace {
 
 using Legs = QList<Trip::Leg>;
 
+// The lines as a view reads them.
 QStringList linesOf(const Trip& trip)
 {
     QStringList lines;
-    for (int i = 0; i < trip.size(); ++i)
-        lines << Trip::line(trip.leg(i));
+    for (int row = 0; row < trip.rowCount(); ++row)
+        lines << trip.index(row).data().toString();
     return lines;
 }
 
-Trip tripOf(const Legs& legs)
+void add(Trip& trip, const Legs& legs)
 {
-    Trip trip;
     for (const Trip::Leg& leg : legs)
         trip.add(leg);
-    return trip;
 }
+
+using Tester = QAbstractItemModelTester;
 
 const Trip::Leg kAberdeenMinneapolis{"Aberdeen SD", "Minneapolis MN", 257};
 const Trip::Leg kAberdeenPierre{"Aberdeen SD", "Pierre SD", 118};
@@ -86,54 +90,97 @@ private Q_SLOTS:
         QFETCH(Legs, added);
         QFETCH(QStringList, lines);
         QFETCH(qint64, total);
-        const Trip trip = tripOf(added);
+        Trip trip;
+        Tester tester(&trip, Tester::FailureReportingMode::QtTest);
+        add(trip, added);
         QCOMPARE(linesOf(trip), lines);
         QCOMPARE(trip.totalMiles(), total);
+        QCOMPARE(trip.totalText(), added.isEmpty() ? QString() : QString::number(total));
+        for (int row = 0; row < trip.size(); ++row) {
+            const QModelIndex index = trip.index(row);
+            QCOMPARE(Trip::line(trip.leg(row)), lines[row]);
+            QCOMPARE(index.data(Trip::MilesRole).toInt(), trip.leg(row).miles);
+            QVERIFY(lines[row].startsWith(index.data(Trip::DepartureRole).toString() + "  -  " +
+                                          index.data(Trip::DestinationRole).toString() + "  =  "));
+        }
     }
 
     void removing_data()
     {
         QTest::addColumn<Legs>("added");
-        QTest::addColumn<int>("position");
+        QTest::addColumn<QList<int>>("positions");
         QTest::addColumn<QStringList>("lines");
-        QTest::addColumn<qint64>("total");
+        QTest::addColumn<QString>("total");
         const Legs three{kAberdeenMinneapolis, kAkronTuscon, kAbileneDallas};
-        QTest::newRow("first") << three << 0
+        QTest::newRow("first") << three << QList<int>{0}
                                << QStringList{"Abilene TX  -  Dallas TX  =  163",
                                               "Akron OH  -  Tuscon AZ  =  1740"}
-                               << qint64(1903);
-        QTest::newRow("last") << three << 2
+                               << "1903";
+        QTest::newRow("last") << three << QList<int>{2}
                               << QStringList{"Aberdeen SD  -  Minneapolis MN  =  257",
                                              "Abilene TX  -  Dallas TX  =  163"}
-                              << qint64(420);
+                              << "420";
         QTest::newRow("one of two equal legs")
-            << Legs{kAberdeenPierre, kAberdeenPierre} << 1
-            << QStringList{"Aberdeen SD  -  Pierre SD  =  118"} << qint64(118);
-        QTest::newRow("the only leg") << Legs{kAkronTuscon} << 0 << QStringList{} << qint64(0);
+            << Legs{kAberdeenPierre, kAberdeenPierre} << QList<int>{1}
+            << QStringList{"Aberdeen SD  -  Pierre SD  =  118"} << "118";
+        QTest::newRow("the only leg leaves 0")
+            << Legs{kAkronTuscon} << QList<int>{0} << QStringList{} << "0";
+        QTest::newRow("two apart, in any order")
+            << three << QList<int>{2, 0} << QStringList{"Abilene TX  -  Dallas TX  =  163"}
+            << "163";
+        QTest::newRow("every leg leaves 0") << three << QList<int>{0, 1, 2} << QStringList{} << "0";
+        QTest::newRow("a position twice counts once")
+            << three << QList<int>{1, 1}
+            << QStringList{"Aberdeen SD  -  Minneapolis MN  =  257",
+                           "Akron OH  -  Tuscon AZ  =  1740"}
+            << "1997";
+        QTest::newRow("positions without a leg are ignored")
+            << three << QList<int>{-1, 3, 0}
+            << QStringList{"Abilene TX  -  Dallas TX  =  163", "Akron OH  -  Tuscon AZ  =  1740"}
+            << "1903";
+        QTest::newRow("nothing to remove")
+            << three << QList<int>{}
+            << QStringList{"Aberdeen SD  -  Minneapolis MN  =  257",
+                           "Abilene TX  -  Dallas TX  =  163", "Akron OH  -  Tuscon AZ  =  1740"}
+            << "2160";
     }
 
     void removing()
     {
         QFETCH(Legs, added);
-        QFETCH(int, position);
+        QFETCH(QList<int>, positions);
         QFETCH(QStringList, lines);
-        QFETCH(qint64, total);
-        Trip trip = tripOf(added);
-        trip.remove(position);
+        QFETCH(QString, total);
+        Trip trip;
+        add(trip, added);
+        Tester tester(&trip, Tester::FailureReportingMode::QtTest);
+        trip.remove(positions);
         QCOMPARE(linesOf(trip), lines);
-        QCOMPARE(trip.totalMiles(), total);
+        QCOMPARE(trip.totalText(), total);
     }
 
-    void clearingEmptiesTheTrip()
+    // Empty at first and after clearing, a number (0 included) once a leg has come or gone.
+    void totalText()
     {
-        Trip trip = tripOf({kAberdeenMinneapolis, kAkronTuscon});
+        Trip trip;
+        Tester tester(&trip, Tester::FailureReportingMode::QtTest);
+        QSignalSpy changes(&trip, &Trip::totalChanged);
+        QCOMPARE(trip.totalText(), QString());
+        trip.remove({0});
+        QCOMPARE(trip.totalText(), QString());
+        QCOMPARE(changes.size(), 0);
+        add(trip, {kAberdeenMinneapolis, kAkronTuscon});
+        QCOMPARE(trip.totalText(), QString("1997"));
+        QCOMPARE(changes.size(), 2);
         trip.clear();
         QCOMPARE(trip.size(), 0);
-        QCOMPARE(trip.totalMiles(), qint64(0));
+        QCOMPARE(trip.totalText(), QString());
+        QCOMPARE(changes.size(), 3);
         trip.add(kAberdeenPierre);
         QCOMPARE(linesOf(trip), QStringList{"Aberdeen SD  -  Pierre SD  =  118"});
+        QCOMPARE(trip.totalText(), QString("118"));
     }
 };
 
-QTEST_APPLESS_MAIN(TestTrip)
+QTEST_GUILESS_MAIN(TestTrip)
 #include "test_trip.moc"

@@ -7,6 +7,7 @@
 #include "controls/SSTab.h"
 #include "mileage/MileagePage.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -182,17 +183,81 @@ private Q_SLOTS:
 
         QTest::keySequence(lstSegments->widget(), QKeySequence::SelectAll);
         QCOMPARE(lstSegments->HighlightedItems(), trip);
-        QVERIFY(!cmdRemove->isEnabled()); // no one line to remove
         QTest::keySequence(lstSegments->widget(), QKeySequence::Copy);
         QCOMPARE(clipboard->text(), (trip + QStringList{"Trip Total: 493"}).join('\n'));
-        QTest::keyClick(lstSegments->widget(), Qt::Key_Delete); // nothing to remove: all stay
-        QCOMPARE(lines(), trip);
 
         clickListItem(lstSegments, 2);
         QTest::keyClick(lstSegments->widget(), Qt::Key_Delete);
         QCOMPARE(lines(), trip.mid(0, 2));
         QCOMPARE(total(), QString("375"));
         QVERIFY(!cmdRemove->isEnabled());
+        QVERIFY(lstSegments->HighlightedPositions().isEmpty());
+    }
+
+    // After Ctrl+A, Remove is on and takes out every highlighted line, by its button, its
+    // access key or Delete; the total drops by each line's miles.
+    void removingEveryHighlightedLine_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Remove button") << "button";
+        QTest::newRow("access key") << "Alt+E";
+        QTest::newRow("Delete") << "Delete";
+    }
+
+    void removingEveryHighlightedLine()
+    {
+        QFETCH(QString, how);
+        selectDeparture(kAberdeen);
+        QVERIFY(addLeg("Minneapolis MN"));
+        QVERIFY(addLeg("Pierre SD"));
+        selectDeparture(kAkron);
+        QVERIFY(addLeg("Tuscon AZ"));
+        lstSegments->widget()->setFocus();
+        QTest::keySequence(lstSegments->widget(), QKeySequence::SelectAll);
+        QVERIFY(cmdRemove->isEnabled());
+        if (how == "button")
+            QTest::mouseClick(cmdRemove, Qt::LeftButton);
+        else if (how == "Alt+E")
+            QTest::keyClick(&fixture->window(), 'e', Qt::AltModifier);
+        else
+            QTest::keyClick(lstSegments->widget(), Qt::Key_Delete);
+        QTRY_VERIFY(lines().isEmpty());
+        QCOMPARE(total(), QString("0"));
+        QVERIFY(!cmdRemove->isEnabled());
+    }
+
+    // A line that gets the focus from the keyboard is highlighted, so Remove and Delete act
+    // on what the focus shows; a mouse click highlights only the line it hits.
+    void focusedLineIsHighlighted_data()
+    {
+        QTest::addColumn<Qt::FocusReason>("reason");
+        QTest::addColumn<int>("highlighted");
+        QTest::newRow("Tab") << Qt::TabFocusReason << 0;
+        QTest::newRow("Shift+Tab") << Qt::BacktabFocusReason << 0;
+        QTest::newRow("mouse") << Qt::MouseFocusReason << -1;
+    }
+
+    void focusedLineIsHighlighted()
+    {
+        QFETCH(Qt::FocusReason, reason);
+        QFETCH(int, highlighted);
+        selectDeparture(kAberdeen);
+        QVERIFY(addLeg("Minneapolis MN"));
+        QVERIFY(addLeg("Pierre SD"));
+        grid->widget()->setFocus();
+        lstSegments->widget()->setFocus(reason);
+        QCOMPARE(lstSegments->ListIndex(), highlighted);
+        QCOMPARE(cmdRemove->isEnabled(), highlighted >= 0);
+        if (highlighted < 0)
+            return;
+        QTest::keyClick(lstSegments->widget(), Qt::Key_Delete);
+        QCOMPARE(lines(), QStringList{"Aberdeen SD  -  Pierre SD  =  118"});
+        QCOMPARE(total(), QString("118"));
+        // The removed line takes the focus with it: no line shows a focus it does not have.
+        QVERIFY(!itemView(lstSegments)->currentIndex().isValid());
+        QTest::keyClick(lstSegments->widget(), Qt::Key_Down);
+        QCOMPARE(lstSegments->ListIndex(), 0);
+        QVERIFY(cmdRemove->isEnabled());
     }
 
     void clicksThatNameNoPairAddNothing()

@@ -2,6 +2,7 @@
 
 #include "ListBoxItems.h"
 
+#include <QFocusEvent>
 #include <QListView>
 #include <QSignalBlocker>
 
@@ -11,8 +12,18 @@ namespace {
 class ListBoxView : public QListView {
 public:
     using QListView::QListView;
+    bool highlightFocused = false;
 
 protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        // Qt gives the focus to a line without highlighting it; a click highlights its own.
+        QListView::focusInEvent(event);
+        if (highlightFocused && event->reason() != Qt::MouseFocusReason &&
+            currentIndex().isValid() && !selectionModel()->hasSelection())
+            selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+    }
+
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent*) const override
     {
@@ -25,12 +36,33 @@ protected:
 } // namespace
 
 ListBox::ListBox(QWidget* parent, const char* name, bool sorted)
-    : QObject(parent), items_(new ListBoxItems(sorted)), view_(new ListBoxView(parent))
+    : QObject(parent), items_(new ListBoxItems(sorted)), model_(items_),
+      view_(new ListBoxView(parent))
 {
     setObjectName(name);
-    view_->setObjectName(name);
     items_->setParent(view_);
-    view_->setModel(items_);
+    watchModel();
+}
+
+ListBox::ListBox(QWidget* parent, const char* name, QAbstractItemModel* shown)
+    : QObject(parent), model_(shown), view_(new ListBoxView(parent))
+{
+    setObjectName(name);
+    watchModel();
+    // Items the model takes out leave nothing highlighted and raise no Click, as RemoveItem
+    // does; Qt would otherwise move the focus to a neighbour.
+    const auto forget = [this] {
+        const QSignalBlocker blocker(this);
+        view_->selectionModel()->clear();
+    };
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(model_, &QAbstractItemModel::modelReset, this, forget);
+}
+
+void ListBox::watchModel()
+{
+    view_->setObjectName(objectName());
+    view_->setModel(model_);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setUniformItemSizes(true);
     connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListBox::Click);
@@ -45,12 +77,15 @@ ListBox::~ListBox()
 
 void ListBox::AddItem(const QString& text)
 {
-    items_->add(text);
+    Q_ASSERT(items_);
+    if (items_)
+        items_->add(text);
 }
 
 void ListBox::RemoveItem(int position)
 {
-    if (position < 0 || position >= ListCount())
+    Q_ASSERT(items_);
+    if (!items_ || position < 0 || position >= ListCount())
         return;
     // Removing the highlighted item leaves nothing highlighted and raises no Click, as a
     // list box does; Qt would otherwise move the selection to a neighbour.
@@ -61,13 +96,16 @@ void ListBox::RemoveItem(int position)
 
 void ListBox::Clear()
 {
+    Q_ASSERT(items_);
+    if (!items_)
+        return;
     const QSignalBlocker blocker(this);
     items_->clear();
 }
 
 int ListBox::ListCount() const
 {
-    return items_->count();
+    return model_->rowCount();
 }
 
 int ListBox::ListIndex() const
@@ -81,17 +119,30 @@ void ListBox::HighlightAll()
     if (ListCount() == 0)
         return;
     view_->selectionModel()->select(
-        QItemSelection(items_->index(0), items_->index(ListCount() - 1)),
+        QItemSelection(model_->index(0, 0), model_->index(ListCount() - 1, 0)),
         QItemSelectionModel::ClearAndSelect);
 }
 
 QStringList ListBox::HighlightedItems() const
 {
     QStringList texts;
+    for (int row : HighlightedPositions())
+        texts.append(List(row));
+    return texts;
+}
+
+QList<int> ListBox::HighlightedPositions() const
+{
+    QList<int> rows;
     for (int row = 0; row < ListCount(); ++row)
         if (view_->selectionModel()->isRowSelected(row))
-            texts.append(items_->text(row));
-    return texts;
+            rows.append(row);
+    return rows;
+}
+
+void ListBox::highlightFocusedItem()
+{
+    static_cast<ListBoxView*>(view_.data())->highlightFocused = true;
 }
 
 void ListBox::setListIndex(int position)
@@ -99,7 +150,7 @@ void ListBox::setListIndex(int position)
     if (position < 0)
         view_->clearSelection();
     else
-        view_->selectionModel()->setCurrentIndex(items_->index(position),
+        view_->selectionModel()->setCurrentIndex(model_->index(position, 0),
                                                  QItemSelectionModel::ClearAndSelect);
 }
 
@@ -110,7 +161,9 @@ void ListBox::showListIndex()
 
 QString ListBox::List(int position) const
 {
-    return items_->text(position);
+    if (position < 0 || position >= ListCount())
+        return {};
+    return model_->index(position, 0).data().toString();
 }
 
 QWidget* ListBox::widget() const

@@ -7,35 +7,100 @@
 
 namespace skylore {
 
+Trip::Trip(QObject* parent) : QAbstractListModel(parent) {}
+
 QString Trip::line(const Leg& leg)
 {
     return leg.departure + "  -  " + leg.destination + "  =  " + QString::number(leg.miles);
 }
 
-void Trip::add(const Leg& leg)
+int Trip::rowCount(const QModelIndex& parent) const
 {
-    // The trip list sorts its lines the same way, so a leg's position is its line's.
-    const QString text = line(leg);
-    const auto at =
-        std::upper_bound(legs_.begin(), legs_.end(), text,
-                         [](const QString& t, const Leg& l) { return listOrderLess(t, line(l)); });
-    legs_.insert(at, leg);
+    return parent.isValid() ? 0 : size();
 }
 
-void Trip::remove(int position)
+QVariant Trip::data(const QModelIndex& index, int role) const
 {
-    legs_.removeAt(position);
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Leg& at = legs_[index.row()];
+    switch (role) {
+    case Qt::DisplayRole:
+        return line(at);
+    case DepartureRole:
+        return at.departure;
+    case DestinationRole:
+        return at.destination;
+    case MilesRole:
+        return int(at.miles);
+    default:
+        return {};
+    }
 }
 
-void Trip::clear()
+QHash<int, QByteArray> Trip::roleNames() const
 {
-    legs_.clear();
+    QHash<int, QByteArray> names = QAbstractListModel::roleNames();
+    names.insert(DepartureRole, "departure");
+    names.insert(DestinationRole, "destination");
+    names.insert(MilesRole, "miles");
+    return names;
 }
 
 qint64 Trip::totalMiles() const
 {
     return std::accumulate(legs_.begin(), legs_.end(), qint64(0),
                            [](qint64 sum, const Leg& leg) { return sum + leg.miles; });
+}
+
+QString Trip::totalText() const
+{
+    return cleared_ ? QString() : QString::number(totalMiles());
+}
+
+int Trip::add(const Leg& leg)
+{
+    // A leg's row is its line's place in the list order, so views show the lines sorted.
+    const QString text = line(leg);
+    const auto at =
+        std::upper_bound(legs_.begin(), legs_.end(), text,
+                         [](const QString& t, const Leg& l) { return listOrderLess(t, line(l)); });
+    const int row = int(at - legs_.begin());
+    beginInsertRows({}, row, row);
+    legs_.insert(row, leg);
+    endInsertRows();
+    cleared_ = false;
+    emit totalChanged();
+    return row;
+}
+
+void Trip::remove(const QList<int>& positions)
+{
+    QList<int> rows;
+    for (int row : positions)
+        if (row >= 0 && row < size())
+            rows.append(row);
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.isEmpty())
+        return;
+    // From the last up, so that the positions still to go stay where they were.
+    for (int row : rows) {
+        beginRemoveRows({}, row, row);
+        legs_.removeAt(row);
+        endRemoveRows();
+    }
+    cleared_ = false;
+    emit totalChanged();
+}
+
+void Trip::clear()
+{
+    beginResetModel();
+    legs_.clear();
+    endResetModel();
+    cleared_ = true;
+    emit totalChanged();
 }
 
 } // namespace skylore

@@ -33,7 +33,7 @@ constexpr int kDestinationWidth = 2500; // twips
 constexpr int kMilesWidth = 600;        // twips
 } // namespace
 
-MileagePage::MileagePage(QWidget* parent) : QWidget(parent)
+MileagePage::MileagePage(QWidget* parent) : QWidget(parent), trip_(new Trip(this))
 {
     setObjectName("pageMileage");
     lblFrom = makeLabel(this, "lblFrom", kLblFrom, "Select First city", headingLook());
@@ -47,7 +47,8 @@ MileagePage::MileagePage(QWidget* parent) : QWidget(parent)
     nameByHeading(MSFlxCityMile->widget(), lblTo);
 
     Label2 = makeLabel(this, "Label2", kLabel2, "Trip List", headingLook());
-    lstSegments = new ListBox(this, "lstSegments", true);
+    lstSegments = new ListBox(this, "lstSegments", trip_);
+    lstSegments->highlightFocusedItem();
     placeAt(lstSegments->widget(), kLstSegments);
     nameByHeading(lstSegments->widget(), Label2);
 
@@ -78,6 +79,7 @@ MileagePage::MileagePage(QWidget* parent) : QWidget(parent)
     connect(lstSegments, &ListBox::Click, this, &MileagePage::lstSegments_Click);
     connect(cmdRemove, &QPushButton::clicked, this, &MileagePage::cmdRemove_Click);
     connect(cmdClearMileage, &QPushButton::clicked, this, &MileagePage::cmdClearMileage_Click);
+    connect(trip_, &Trip::totalChanged, this, &MileagePage::showTotal);
     lstSegments->widget()->installEventFilter(this);
 }
 
@@ -184,42 +186,30 @@ void MileagePage::MSFlxCityMile_Click()
                         data::partnerRow(departure, row).miles};
     // The pair's destination is left highlighted, whichever of its cells was clicked.
     MSFlxCityMile->setCurrentCell(row, 0);
-    trip_.add(leg);
-    lstSegments->AddItem(Trip::line(leg));
-    showTotal();
+    trip_->add(leg);
 }
 
 void MileagePage::lstSegments_Click()
 {
-    // Every line highlighted at once (for copying) is no one line to remove.
-    cmdRemove->setEnabled(lstSegments->ListIndex() >= 0);
+    // One line or, after Ctrl+A, every line: Remove takes out whatever is highlighted.
+    cmdRemove->setEnabled(!lstSegments->HighlightedPositions().isEmpty());
 }
 
 void MileagePage::cmdRemove_Click()
 {
-    const int highlighted = lstSegments->ListIndex();
-    if (highlighted < 0) {
-        cmdRemove->setEnabled(false);
-        return;
-    }
-    trip_.remove(highlighted);
-    lstSegments->RemoveItem(highlighted);
-    showTotal();
+    trip_->remove(lstSegments->HighlightedPositions());
     cmdRemove->setEnabled(false);
 }
 
 void MileagePage::cmdClearMileage_Click()
 {
-    trip_.clear();
-    lstSegments->Clear();
-    // A cleared trip shows no total at all, where removing every leg shows 0.
-    lblTTLMiles->setText(QString());
+    trip_->clear();
     cmdRemove->setEnabled(false);
 }
 
 void MileagePage::showTotal()
 {
-    lblTTLMiles->setText(QString::number(trip_.totalMiles()));
+    lblTTLMiles->setText(trip_->totalText());
 }
 
 } // namespace skylore

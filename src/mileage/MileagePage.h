@@ -34,11 +34,11 @@ public:
     void cmdRemove_Click();
     void cmdClearMileage_Click();
 
-    const Trip& trip() const { return trip_; }
+    const Trip& trip() const { return *trip_; }
     HelpTexts helpTexts() const;
 
 protected:
-    // The trip list's keys: Delete removes the highlighted line, Ctrl+A highlights every line
+    // The trip list's keys: Delete removes the highlighted lines, Ctrl+A highlights every line
     // and Ctrl+C copies the highlighted lines, with the total when they are the whole trip.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -60,7 +60,8 @@ private:
     // Set by the first departure and never cleared: a click on the grid before it names no
     // pair.
     bool FromCityChosen = false;
-    Trip trip_;
+    // The trip's one owner: the trip list shows it, the total follows it.
+    Trip* trip_;
 };
 
 } // namespace skylore

@@ -218,12 +218,12 @@ def mileage(s):
     expect_trip(lines, f"after a double-click on '{destination}'", before)
 
     # Reaching the list is a later event than the double-click, so the count is final.
-    s.tab_to(trip, "the trip list")
-    lines = expect_trip(lines, "once the double-click is over")
     remove = s.find(page, "push button", name="Remove Highlighted City Pair")
     check(not s.has_state(remove, "sensitive"), "Remove is enabled with no line highlighted")
-    s.key("space")
-    chosen = s.wait("a highlighted trip line", lambda: s.selected(trip),
+    s.tab_to(trip, "the trip list")
+    lines = expect_trip(lines, "once the double-click is over")
+    # Tab focuses a line, and the focused line is the highlighted one: no Space needed.
+    chosen = s.wait("the focused trip line highlighted", lambda: s.selected(trip),
                     lambda got: len(got) == 1)[0]
     s.wait("Remove to be enabled", lambda: s.has_state(remove, "sensitive"))
     before = s.items(trip)
@@ -536,7 +536,7 @@ def clipboard(s):
 def keyboard(s):
     """The keyboard alone: a page chosen by its access key puts its first control's help on
     the line; Ctrl+C copies a grid row; Ctrl+A and Ctrl+C copy the trip with its total;
-    Delete removes a highlighted trip line."""
+    Delete removes a highlighted trip line, and after Ctrl+A every line."""
     line = s.find(s.main, None, description=HELP_LINE_TOOLTIP)
     page = open_page_and_type(s, "alt+m", "Mileage", "Select First city", "aberdeen",
                               "Aberdeen SD")
@@ -552,8 +552,8 @@ def keyboard(s):
     s.wait("the grid row on the clipboard", lambda: clipboard(s),
            lambda text: text == "\t".join(first))
     trip = s.find(page, "list", name="Trip List")
-    s.key("Return", "Down", "Return")
-    s.wait("two trip lines", lambda: s.items(trip), lambda got: len(got) == 2)
+    s.key("Return", "Down", "Return", "Return")
+    s.wait("three trip lines", lambda: s.items(trip), lambda got: len(got) == 3)
     lines = s.items(trip)
     s.tab_to(trip, "the trip list")
     s.key("ctrl+a")
@@ -570,6 +570,14 @@ def keyboard(s):
     s.key("Delete")
     s.wait("Delete to remove the highlighted line", lambda: s.items(trip),
            lambda got: got == lines[:-1])
+    total = value_label(s, page, TOTAL_HELP, "the trip total")
+    s.key("ctrl+a")
+    s.wait("the lines left highlighted", lambda: s.selected(trip),
+           lambda got: got == lines[:-1])
+    s.key("Delete")
+    s.wait("Delete after Ctrl+A to remove every line", lambda: s.items(trip),
+           lambda got: got == [])
+    s.wait("the total to drop to 0", lambda: total.name, lambda name: name == "0")
 
 
 def help_line(s):
