@@ -10,12 +10,18 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace skylore;
 using namespace skylore::testing;
@@ -54,6 +60,17 @@ class TestPlannerWindow : public QObject {
         return codes;
     }
     QString total() const { return control<QLabel>("lblTotal")->text(); }
+    // Runs a command of the planner's menus whose file dialog the user answers with `path`.
+    void withFile(const char* command, const QString& path)
+    {
+        QTimer::singleShot(0, this, [path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        control<QAction>(command)->trigger();
+    }
 
 private Q_SLOTS:
     void init()
@@ -112,6 +129,38 @@ private Q_SLOTS:
                  qPrintable(fixture->messages[0].text));
         QCOMPARE(stops(), QStringList({"SEA", "DEN"}));
         QCOMPARE(control<QLineEdit>("txtStop")->text(), QString("Seatle WA"));
+    }
+
+    void tripFiles()
+    {
+        const QTemporaryDir dir;
+        const QString kept = QDir(dir.path()).filePath("kept.csv");
+        for (const char* code : {"SEA", "DEN", "ORD"})
+            typeStop(code);
+        withFile("mnuSave", kept);
+        for (int i = 0; i < 3; ++i)
+            press("cmdRemove");
+        QCOMPARE(stops(), QStringList());
+        withFile("mnuOpen", kept);
+        QCOMPARE(stops(), QStringList({"SEA", "DEN", "ORD"}));
+
+        // A file that names an unknown stop is refused, naming its line; the trip stays.
+        const QString bad = QDir(dir.path()).filePath("bad.csv");
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("stop,airport\nBOS,BOS\nAtlantis XX,\n");
+        file.close();
+        withFile("mnuOpen", bad);
+        QCOMPARE(fixture->messages.size(), 1);
+        QVERIFY2(fixture->messages[0].text.contains("Line 3"),
+                 qPrintable(fixture->messages[0].text));
+        QCOMPARE(stops(), QStringList({"SEA", "DEN", "ORD"}));
+
+        const QString pdf = QDir(dir.path()).filePath("trip.pdf");
+        withFile("mnuPdf", pdf);
+        QFile written(pdf);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.read(5), QByteArray("%PDF-"));
     }
 
     void mileageTripComesAlong()

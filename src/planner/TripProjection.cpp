@@ -5,6 +5,8 @@
 #include <GeographicLib/GeodesicLine.hpp>
 #include <proj.h>
 
+#include <QLibrary>
+
 #include <cmath>
 #include <limits>
 
@@ -37,12 +39,46 @@ QPointF middleOf(const QList<QPointF>& stops)
     return {longitude, latitude};
 }
 
+// The few PROJ functions the map uses, from the library opened on first use; all null where it
+// cannot be opened, and the map then shows no outlines and no arcs.
+struct Proj {
+    decltype(&proj_context_create) contextCreate = nullptr;
+    decltype(&proj_context_destroy) contextDestroy = nullptr;
+    decltype(&proj_log_level) logLevel = nullptr;
+    decltype(&proj_create) create = nullptr;
+    decltype(&proj_destroy) destroy = nullptr;
+    decltype(&proj_trans_generic) transGeneric = nullptr;
+};
+
+const Proj& proj()
+{
+    static const Proj api = [] {
+        QLibrary library(QStringLiteral(SKYLORE_PROJ_LIBRARY));
+        Proj found;
+        const auto resolve = [&library](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                library.resolve(name));
+            return function != nullptr;
+        };
+        if (!library.load() || !resolve(found.contextCreate, "proj_context_create") ||
+            !resolve(found.contextDestroy, "proj_context_destroy") ||
+            !resolve(found.logLevel, "proj_log_level") || !resolve(found.create, "proj_create") ||
+            !resolve(found.destroy, "proj_destroy") ||
+            !resolve(found.transGeneric, "proj_trans_generic"))
+            return Proj{};
+        return found;
+    }();
+    return api;
+}
+
 } // namespace
 
 TripProjection::TripProjection(const QList<QPointF>& stops) : centre_(middleOf(stops))
 {
-    context_ = proj_context_create();
-    proj_log_level(context_, PJ_LOG_NONE);
+    if (!proj().contextCreate)
+        return;
+    context_ = proj().contextCreate();
+    proj().logLevel(context_, PJ_LOG_NONE);
     const QByteArray definition = QStringLiteral("+proj=pipeline +step +proj=unitconvert "
                                                  "+xy_in=deg +xy_out=rad +step +proj=stere "
                                                  "+lat_0=%1 +lon_0=%2 +R=%3")
@@ -50,14 +86,15 @@ TripProjection::TripProjection(const QList<QPointF>& stops) : centre_(middleOf(s
                                       .arg(centre_.x(), 0, 'f', 6)
                                       .arg(kEarthRadius, 0, 'f', 1)
                                       .toLatin1();
-    projection_ = proj_create(context_, definition.constData());
+    projection_ = proj().create(context_, definition.constData());
 }
 
 TripProjection::~TripProjection()
 {
     if (projection_)
-        proj_destroy(projection_);
-    proj_context_destroy(context_);
+        proj().destroy(projection_);
+    if (context_)
+        proj().contextDestroy(context_);
 }
 
 void TripProjection::project(QList<QPointF>& points) const
@@ -70,8 +107,8 @@ void TripProjection::project(QList<QPointF>& points) const
     // QPointF holds its x and y side by side: PROJ walks the list with a stride.
     double* xs = &points.data()->rx();
     double* ys = &points.data()->ry();
-    proj_trans_generic(projection_, PJ_FWD, xs, sizeof(QPointF), points.size(), ys, sizeof(QPointF),
-                       points.size(), nullptr, 0, 0, nullptr, 0, 0);
+    proj().transGeneric(projection_, PJ_FWD, xs, sizeof(QPointF), points.size(), ys,
+                        sizeof(QPointF), points.size(), nullptr, 0, 0, nullptr, 0, 0);
     // Beyond a quarter of the globe from the centre the map grows without end.
     for (QPointF& p : points) {
         if (!std::isfinite(p.x()) || !std::isfinite(p.y()) ||

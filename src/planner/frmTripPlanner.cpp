@@ -2,6 +2,7 @@
 
 #include "controls/Controls.h"
 #include "controls/MessageBox.h"
+#include "core/TripFile.h"
 #include "TripMapView.h"
 #include "TripPlan.h"
 #include "TripSheet.h"
@@ -381,6 +382,34 @@ QString frmTripPlanner::chooseFile(const QString& caption, const QString& filter
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();
+}
+
+void frmTripPlanner::mnuOpen_Click()
+{
+    const QString path =
+        chooseFile(QStringLiteral("Open Trip"), QStringLiteral("Trip files (*.csv)"), "csv", false);
+    if (path.isEmpty())
+        return;
+    // A file that is no trip leaves the open trip as it was.
+    const TripFileContents contents = readTripFile(path);
+    if (!contents.error.isEmpty()) {
+        showMessage(this, QStringLiteral("%1 cannot be opened as a trip. %2")
+                              .arg(QDir::toNativeSeparators(path), contents.error));
+        return;
+    }
+    stops_ = contents.stops;
+    showTrip();
+    selectStop(int(stops_.size()) - 1);
+}
+
+void frmTripPlanner::mnuSave_Click()
+{
+    const QString path =
+        chooseFile(QStringLiteral("Save Trip"), QStringLiteral("Trip files (*.csv)"), "csv", true);
+    QString error;
+    if (!path.isEmpty() && !writeTripFile(path, stops_, &error))
+        showMessage(this, QStringLiteral("The trip could not be saved as %1: %2")
+                              .arg(QDir::toNativeSeparators(path), error));
 }
 
 void frmTripPlanner::mnuPrint_Click()
