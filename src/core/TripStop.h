@@ -1,0 +1,43 @@
+// Where a trip can stop and how far apart two stops are. A stop is a departure city of the
+// Mileage page, by its name as the page shows it ("Seattle WA", case ignored), or an airport of
+// the decoder by its code ("SEA"). Either way it stands at an airport, which gives its place and
+// its time zone. The airport table is read on first use only.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace skylore {
+
+struct Stop {
+    QString name;        // the city's name, or the airport's code for an airport stop
+    QString code;        // the airport: "SEA"
+    QString airportName; // as the decoder shows it: "Seattle-Tacoma International Airport"
+    int city = -1;       // the departure position (0 to 413) of a city stop, else -1
+    double latitude = 0;
+    double longitude = 0;
+    QByteArray zone; // IANA time zone: "America/Los_Angeles"
+
+    bool operator==(const Stop&) const = default;
+};
+
+// The stop a text names, or nothing; then `why`, when given, says why in a sentence that quotes
+// the text ("Seatle WA" is neither a departure city nor an airport code.).
+std::optional<Stop> findStop(QStringView text, QString* why = nullptr);
+
+// The miles of a leg and where they come from.
+struct LegMiles {
+    int miles = 0;
+    // True where the mileage table holds the pair (in either direction): the table's miles, as
+    // the Mileage page shows them. Otherwise the great circle between the two airports.
+    bool fromTable = false;
+};
+LegMiles legMiles(const Stop& from, const Stop& to);
+
+// The great-circle distance between two points on a sphere of the Earth's mean radius
+// (3958.8 miles), rounded to the nearest mile: the rule of the mileage table.
+int greatCircleMiles(double latitude1, double longitude1, double latitude2, double longitude2);
+
+} // namespace skylore
