@@ -1,6 +1,6 @@
 #include "TripCommand.h"
 
-#include "core/TripStop.h"
+#include "core/Trip.h"
 #include "TripMap.h"
 #include "TripPlan.h"
 #include "TripSheet.h"
@@ -32,7 +32,9 @@ int runTripCommand(const std::vector<std::string>& stops, const std::string& pdf
         }
         found.append(*stop);
     }
-    const PlannedTrip trip = planTrip(found, QDate::currentDate());
+    Trip travel(Trip::Order::Travel);
+    travel.setStops(found);
+    const PlannedTrip trip = planTrip(travel);
     std::fputs(tripText(trip).toUtf8().constData(), stdout);
     std::fflush(stdout);
     if (pdf.empty() && svg.empty())

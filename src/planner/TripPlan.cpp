@@ -1,25 +1,26 @@
 #include "TripPlan.h"
 
-#include "core/TripStop.h"
+#include "core/Trip.h"
 #include "core/TripTimes.h"
 
 namespace skylore {
 
-PlannedTrip planTrip(const QList<Stop>& stops, QDate date)
+PlannedTrip planTrip(const Trip& trip)
 {
-    PlannedTrip trip;
-    for (const Stop& stop : stops)
-        trip.stops.append(
-            {stop.name, stop.code, stop.latitude, stop.longitude, zoneAbbreviation(stop, date)});
-    for (int i = 0; i + 1 < stops.size(); ++i) {
+    PlannedTrip planned;
+    for (const Stop& stop : trip.stops())
+        planned.stops.append({stop.name, stop.code, stop.latitude, stop.longitude,
+                              zoneAbbreviation(stop, trip.date())});
+    for (int i = 0; i < trip.size(); ++i) {
+        const QModelIndex row = trip.index(i);
         PlannedTrip::Leg leg;
-        leg.miles = legMiles(stops[i], stops[i + 1]).miles;
-        leg.clockChangeSeconds = clockChangeSeconds(stops[i], stops[i + 1], date);
-        leg.clockChange = clockChangeText(leg.clockChangeSeconds);
-        leg.estimated = durationText(estimatedFlyingMinutes(leg.miles));
-        trip.legs.append(leg);
+        leg.miles = trip.leg(i).miles;
+        leg.clockChangeSeconds = row.data(Trip::ClockChangeRole).toInt();
+        leg.clockChange = row.data(Trip::ClockChangeTextRole).toString();
+        leg.estimated = row.data(Trip::FlyingTimeTextRole).toString();
+        planned.legs.append(leg);
     }
-    return trip;
+    return planned;
 }
 
 } // namespace skylore

@@ -1,16 +1,14 @@
-// The planner's picture of a trip, worked out by the core from the stops in travel order: the
-// miles of each leg (the mileage table's, or the great circle), the change of clock on the
-// trip's date and the estimated flying time.
+// The planner's picture of a trip in travel order, as the core's trip model works it out: the
+// stops with their zones on the trip's date, and for each leg the miles (the mileage table's,
+// or the great circle), the change of clock and the estimated flying time.
 #pragma once
 
 #include "PlannedTrip.h"
 
-#include <QDate>
-
 namespace skylore {
 
-struct Stop;
+class Trip;
 
-PlannedTrip planTrip(const QList<Stop>& stops, QDate date);
+PlannedTrip planTrip(const Trip& trip);
 
 } // namespace skylore

@@ -246,19 +246,19 @@ void frmTripPlanner::updateButtons()
     cmdRemove->setEnabled(stop >= 0);
     cmdUp->setEnabled(stop > 0);
     cmdDown->setEnabled(stop >= 0 && stop + 1 < count);
-    cmdBackToStart->setEnabled(count >= 2 &&
-                               planned_.stops.first().code != planned_.stops.last().code);
+    cmdBackToStart->setEnabled(trip_.canGoBackToStart());
 }
 
 void frmTripPlanner::showStops(const QStringList& stops)
 {
-    stops_.clear();
+    QList<Stop> found;
     for (const QString& text : stops) {
         if (const std::optional<Stop> stop = findStop(text))
-            stops_.append(*stop);
+            found.append(*stop);
     }
+    trip_.setStops(found);
     showTrip();
-    selectStop(int(stops_.size()) - 1);
+    selectStop(int(found.size()) - 1);
     showPlanner();
 }
 
@@ -281,10 +281,10 @@ void frmTripPlanner::cmdAdd_Click()
     const std::optional<Stop> stop = typedStop();
     if (!stop)
         return;
-    stops_.append(*stop);
+    trip_.insertStop(int(trip_.stops().size()), *stop);
     txtStop->clear();
     showTrip();
-    selectStop(int(stops_.size()) - 1);
+    selectStop(int(trip_.stops().size()) - 1);
 }
 
 void frmTripPlanner::cmdInsert_Click()
@@ -297,7 +297,7 @@ void frmTripPlanner::cmdInsert_Click()
     const std::optional<Stop> stop = typedStop();
     if (!stop)
         return;
-    stops_.insert(at, *stop);
+    trip_.insertStop(at, *stop);
     txtStop->clear();
     showTrip();
     selectStop(at);
@@ -308,9 +308,9 @@ void frmTripPlanner::cmdRemove_Click()
     const int at = currentStop();
     if (at < 0)
         return;
-    stops_.removeAt(at);
+    trip_.removeStop(at);
     showTrip();
-    selectStop(std::min(at, int(stops_.size()) - 1));
+    selectStop(std::min(at, int(trip_.stops().size()) - 1));
 }
 
 void frmTripPlanner::cmdUp_Click()
@@ -318,7 +318,7 @@ void frmTripPlanner::cmdUp_Click()
     const int at = currentStop();
     if (at <= 0)
         return;
-    stops_.swapItemsAt(at, at - 1);
+    trip_.moveStop(at, at - 1);
     showTrip();
     selectStop(at - 1);
 }
@@ -326,25 +326,25 @@ void frmTripPlanner::cmdUp_Click()
 void frmTripPlanner::cmdDown_Click()
 {
     const int at = currentStop();
-    if (at < 0 || at + 1 >= stops_.size())
+    if (at < 0 || at + 1 >= trip_.stops().size())
         return;
-    stops_.swapItemsAt(at, at + 1);
+    trip_.moveStop(at, at + 1);
     showTrip();
     selectStop(at + 1);
 }
 
 void frmTripPlanner::cmdBackToStart_Click()
 {
-    if (stops_.size() < 2 || stops_.first().code == stops_.last().code)
+    if (!trip_.backToStart())
         return;
-    stops_.append(stops_.first());
     showTrip();
-    selectStop(int(stops_.size()) - 1);
+    selectStop(int(trip_.stops().size()) - 1);
 }
 
 void frmTripPlanner::showTrip()
 {
-    planned_ = planTrip(stops_, dtpDate->date());
+    trip_.setDate(dtpDate->date());
+    planned_ = planTrip(trip_);
     const int stop = currentStop();
     lstStops->clear();
     for (const PlannedTrip::Stop& s : planned_.stops) {
@@ -397,9 +397,9 @@ void frmTripPlanner::mnuOpen_Click()
                               .arg(QDir::toNativeSeparators(path), contents.error));
         return;
     }
-    stops_ = contents.stops;
+    trip_.setStops(contents.stops);
     showTrip();
-    selectStop(int(stops_.size()) - 1);
+    selectStop(int(trip_.stops().size()) - 1);
 }
 
 void frmTripPlanner::mnuSave_Click()
@@ -407,7 +407,7 @@ void frmTripPlanner::mnuSave_Click()
     const QString path =
         chooseFile(QStringLiteral("Save Trip"), QStringLiteral("Trip files (*.csv)"), "csv", true);
     QString error;
-    if (!path.isEmpty() && !writeTripFile(path, stops_, &error))
+    if (!path.isEmpty() && !writeTripFile(path, trip_.stops(), &error))
         showMessage(this, QStringLiteral("The trip could not be saved as %1: %2")
                               .arg(QDir::toNativeSeparators(path), error));
 }

@@ -4,7 +4,7 @@
 // time it is opened, and kept for the rest of the run.
 #pragma once
 
-#include "core/TripStop.h"
+#include "core/Trip.h"
 #include "PlannedTrip.h"
 
 #include <QMainWindow>
@@ -64,8 +64,8 @@ private:
     QString chooseFile(const QString& caption, const QString& filter, const QString& suffix,
                        bool saving);
 
-    // The trip is the stops in travel order; everything shown is worked out from them.
-    QList<Stop> stops_;
+    // The trip, in travel order: the one owner of the stops; the rest is shown from it.
+    Trip trip_{Trip::Order::Travel};
     PlannedTrip planned_;
     QLineEdit* txtStop;
     QPushButton* cmdAdd;
