@@ -181,6 +181,27 @@ private Q_SLOTS:
         QCOMPARE(total(), QString("257"));
     }
 
+    // "Tuscon AZ" is a trip line's destination as the published table spells it.
+    void mileageLineNoStopMatchesIsNamed()
+    {
+        planner->close();
+        fixture->find<SSTab>("SSTab1")->setTab(1);
+        ListBox* cities = fixture->find<ListBox>("lstCities");
+        FlexGrid* grid = fixture->find<FlexGrid>("MSFlxCityMile");
+        selectListItem(cities, 3); // Akron OH
+        int row = 0;
+        while (row < grid->Rows() && grid->TextMatrix(row, 0) != "Tuscon AZ")
+            ++row;
+        QVERIFY(row < grid->Rows());
+        clickCell(grid, row, 0);
+        QTest::keyClick(cities->widget(), Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(fixture->messages.size(), 1);
+        QVERIFY2(fixture->messages[0].text.contains("Tuscon AZ"),
+                 qPrintable(fixture->messages[0].text));
+        QCOMPARE(stops(), QStringList());
+        QCOMPARE(control<QListWidget>("lstStops")->count(), 1);
+    }
+
     void f1OpensThePlannersHelp()
     {
         QVERIFY(QTest::qWaitForWindowActive(planner));

@@ -252,14 +252,22 @@ void frmTripPlanner::updateButtons()
 void frmTripPlanner::showStops(const QStringList& stops)
 {
     QList<Stop> found;
+    QStringList left;
     for (const QString& text : stops) {
-        if (const std::optional<Stop> stop = findStop(text))
+        QString why;
+        if (const std::optional<Stop> stop = findStop(text, &why))
             found.append(*stop);
+        else
+            left << why;
     }
     trip_.setStops(found);
     showTrip();
     selectStop(int(found.size()) - 1);
     showPlanner();
+    // A trip line may name a place as the published tables spell it, which no stop matches.
+    if (!left.isEmpty())
+        showMessage(this, QStringLiteral("Left out of the trip: %1 Type the stop in its place.")
+                              .arg(left.join(' ')));
 }
 
 std::optional<Stop> frmTripPlanner::typedStop()

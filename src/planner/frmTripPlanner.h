@@ -29,7 +29,7 @@ public:
     // Shows the window in front, the stop box ready for typing.
     void showPlanner();
     // Shows the window with these stops in travel order in place of the trip it held; a
-    // text that names no stop is left out.
+    // text that names no stop is left out, and a message says which and why.
     void showStops(const QStringList& stops);
 
 signals:
