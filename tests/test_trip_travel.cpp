@@ -176,6 +176,43 @@ private Q_SLOTS:
         QCOMPARE(checked, kPairCount);
     }
 
+    // Every row of the Mileage page, as a leg between the airports it pairs, shows the row's
+    // miles both ways: the planner and the page never disagree.
+    void everyTableRowIsALegOfItsMiles()
+    {
+        int rows = 0;
+        for (int position = 0; position < data::kMileCityCount; ++position) {
+            const QString from = cityAirport(position);
+            for (int row = 0; row <= data::partnerLastIndex(position); ++row) {
+                const QString to = partnerAirport(position, row);
+                const data::PartnerRow partner = data::partnerRow(position, row);
+                const Stop a = stop(qPrintable(from));
+                const Stop b = stop(qPrintable(to));
+                for (const LegMiles& leg : {legMiles(a, b), legMiles(b, a)})
+                    if (!leg.fromTable || leg.miles != partner.miles)
+                        QFAIL(qPrintable(QStringLiteral("%1 - %2 (%3 - %4): %5, the row %6")
+                                             .arg(data::kMileCities[position])
+                                             .arg(QLatin1StringView(partner.destination))
+                                             .arg(from, to)
+                                             .arg(leg.miles)
+                                             .arg(partner.miles)));
+                ++rows;
+            }
+        }
+        QCOMPARE(rows, data::mileage_table::kEarlyRowCount + data::mileage_table::kPairCount);
+
+        // A destination written otherwise than any departure city still has its airport.
+        constexpr int kAkron = 3;
+        QString tucson;
+        for (int row = 0; row <= data::partnerLastIndex(kAkron); ++row)
+            if (data::partnerRow(kAkron, row).destination == "Tuscon AZ")
+                tucson = partnerAirport(kAkron, row);
+        QCOMPARE(tucson, QString("TUS"));
+        QCOMPARE(cityAirport(kAkron), QString("CAK"));
+        QCOMPARE(partnerAirport(kAkron, -1), QString());
+        QCOMPARE(cityAirport(344), QString()); // Parks AK: no record places it
+    }
+
     // A pair the table holds gives the table's miles whichever way it is travelled and
     // whether its stops are typed as cities or codes; any other pair the great circle.
     void legsInBothDirections_data()

@@ -110,6 +110,9 @@ private Q_SLOTS:
         selectDeparture(kAkron);
         QVERIFY(addLeg("Tuscon AZ"));
         QCOMPARE(lines().last(), QString("Akron OH  -  Tuscon AZ  =  1740"));
+        // The leg knows its airports, for the trip planner, though no city is named "Tuscon".
+        QCOMPARE(page->trip().leg(0).fromCode, QString("CAK"));
+        QCOMPARE(page->trip().leg(0).toCode, QString("TUS"));
         selectDeparture(kAbilene);
         QCOMPARE(lines().size(), 1); // another departure keeps the trip
         QVERIFY(addLeg("Dallas TX"));

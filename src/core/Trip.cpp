@@ -40,18 +40,20 @@ QVariant Trip::data(const QModelIndex& index, int role) const
         return at.destination;
     case MilesRole:
         return int(at.miles);
+    case FromCodeRole:
+        return at.fromCode;
+    case ToCodeRole:
+        return at.toCode;
     default:
         break;
     }
-    if (order_ != Order::Travel)
+    // While the rows catch up with a change of the stops, a view may ask of a row that is
+    // about to go.
+    if (order_ != Order::Travel || row + 1 >= stops_.size())
         return {};
     const Stop& from = stops_[row];
     const Stop& to = stops_[row + 1];
     switch (role) {
-    case FromCodeRole:
-        return from.code;
-    case ToCodeRole:
-        return to.code;
     case GreatCircleRole:
         return at.greatCircle;
     case ClockChangeRole:
@@ -214,7 +216,8 @@ void Trip::travelLegsChanged()
     QList<Leg> legs;
     for (int i = 0; i + 1 < stops_.size(); ++i) {
         const LegMiles miles = legMiles(stops_[i], stops_[i + 1]);
-        legs.append({stops_[i].name, stops_[i + 1].name, qint16(miles.miles), !miles.fromTable});
+        legs.append({stops_[i].name, stops_[i + 1].name, qint16(miles.miles), !miles.fromTable,
+                     stops_[i].code, stops_[i + 1].code});
     }
     setLegs(legs);
     emit totalChanged();

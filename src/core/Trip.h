@@ -32,6 +32,10 @@ public:
         qint16 miles = 0;
         // Travel order only: the miles are the great circle, the table holding no such pair.
         bool greatCircle = false;
+        // The airports of the two ends ("SEA"); in list order, where whoever adds the leg gives
+        // them (the Mileage page does: cityAirport() and partnerAirport()).
+        QString fromCode;
+        QString toCode;
 
         bool operator==(const Leg&) const = default;
     };
@@ -41,9 +45,9 @@ public:
         DepartureRole = Qt::UserRole + 1, // QString
         DestinationRole,                  // QString
         MilesRole,                        // int
+        FromCodeRole,                     // QString: the departure's airport, "SEA" (Leg::fromCode)
+        ToCodeRole,                       // QString: the destination's airport (Leg::toCode)
         // Travel order only:
-        FromCodeRole,        // QString: the departure's airport, "SEA"
-        ToCodeRole,          // QString: the destination's airport
         GreatCircleRole,     // bool: see Leg::greatCircle
         ClockChangeRole,     // int: seconds the clock moves on the trip's date (clockChangeSeconds)
         ClockChangeTextRole, // QString: "+1 h" (clockChangeText)

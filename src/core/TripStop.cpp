@@ -104,6 +104,20 @@ std::optional<int> tableMiles(const QString& from, const QString& to)
 
 } // namespace
 
+QString cityAirport(int position)
+{
+    if (position < 0 || position >= data::kMileCityCount)
+        return {};
+    return QString::fromLatin1(data::kMileCityAirports[position]);
+}
+
+QString partnerAirport(int position, int row)
+{
+    if (row < 0 || row > data::partnerLastIndex(position))
+        return {};
+    return rowAirport(position, row, data::partnerRow(position, row).destination);
+}
+
 std::optional<Stop> findStop(QStringView text, QString* why)
 {
     const QString typed = text.trimmed().toString();

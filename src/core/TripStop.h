@@ -27,6 +27,13 @@ struct Stop {
 // the text ("Seatle WA" is neither a departure city nor an airport code.).
 std::optional<Stop> findStop(QStringView text, QString* why = nullptr);
 
+// The airport of a departure city by its position (0 to 413), and of the destination of one of
+// its partner rows (0 to the entry's last index), as the mileage table pairs them; empty where
+// no record places the airport or there is no such row. A row's destination text is not always
+// a departure city's name ("Tuscon AZ"), so a leg of the Mileage page finds its stops by these.
+QString cityAirport(int position);
+QString partnerAirport(int position, int row);
+
 // The miles of a leg and where they come from.
 struct LegMiles {
     int miles = 0;

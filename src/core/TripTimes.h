@@ -23,7 +23,8 @@ QString zoneAbbreviation(const Stop& stop, QDate date);
 
 constexpr int kGroundMinutes = 30;
 constexpr int kCruiseMilesPerHour = 500;
-// The estimated flying time of a leg, in whole minutes (rounded).
+// The estimated flying time of a leg, in whole minutes (rounded). Whatever shows it labels it
+// "estimated".
 int estimatedFlyingMinutes(int miles);
 // "45 min", "2 h", "2 h 33 min".
 QString durationText(int minutes);

@@ -6,6 +6,7 @@
 #include "controls/Frame.h"
 #include "controls/ListBox.h"
 #include "controls/MessageBox.h"
+#include "core/TripStop.h"
 #include "data/mileage.h"
 
 #include <QClipboard>
@@ -182,8 +183,12 @@ void MileagePage::MSFlxCityMile_Click()
         return;
     // The grid holds the partner entry of the selected departure, one row per partner row.
     const int departure = lstCities->ListIndex();
-    const Trip::Leg leg{lstCities->List(departure), MSFlxCityMile->TextMatrix(row, 0),
-                        data::partnerRow(departure, row).miles};
+    const Trip::Leg leg{lstCities->List(departure),
+                        MSFlxCityMile->TextMatrix(row, 0),
+                        data::partnerRow(departure, row).miles,
+                        false,
+                        cityAirport(departure),
+                        partnerAirport(departure, row)};
     // The pair's destination is left highlighted, whichever of its cells was clicked.
     MSFlxCityMile->setCurrentCell(row, 0);
     trip_->add(leg);
