@@ -181,8 +181,9 @@ private Q_SLOTS:
         QCOMPARE(total(), QString("257"));
     }
 
-    // "Tuscon AZ" is a trip line's destination as the published table spells it.
-    void mileageLineNoStopMatchesIsNamed()
+    // "Tuscon AZ" is a trip line's destination as the published table spells it: no stop
+    // has that name, and the planner takes the airport that serves it.
+    void mileageLineTakesItsAirport()
     {
         planner->close();
         fixture->find<SSTab>("SSTab1")->setTab(1);
@@ -195,11 +196,9 @@ private Q_SLOTS:
         QVERIFY(row < grid->Rows());
         clickCell(grid, row, 0);
         QTest::keyClick(cities->widget(), Qt::Key_T, Qt::ControlModifier);
-        QCOMPARE(fixture->messages.size(), 1);
-        QVERIFY2(fixture->messages[0].text.contains("Tuscon AZ"),
-                 qPrintable(fixture->messages[0].text));
-        QCOMPARE(stops(), QStringList());
-        QCOMPARE(control<QListWidget>("lstStops")->count(), 1);
+        QVERIFY(fixture->messages.isEmpty());
+        QCOMPARE(stops(), QStringList({"Akron OH CAK", "TUS"}));
+        QCOMPARE(total(), QString("1740"));
     }
 
     void f1OpensThePlannersHelp()

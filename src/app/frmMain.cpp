@@ -9,6 +9,7 @@
 #include "controls/MessageBox.h"
 #include "controls/Pictures.h"
 #include "controls/SSTab.h"
+#include "core/TripStop.h"
 #include "data/product.h"
 #include "HelpLine.h"
 #include "mileage/MileagePage.h"
@@ -197,13 +198,19 @@ void frmMain::mnuTripPlanner_Click()
 void frmMain::planMileageTrip()
 {
     // A leg that starts where the one before it ended goes on from there; any other starts
-    // again from its own departure.
+    // again from its own departure. A place as the published tables spell it ("Tuscon AZ"),
+    // which names no stop, is taken by the airport that serves it.
+    const auto stopOf = [](const QString& name, const QString& airport) {
+        return findStop(name) || airport.isEmpty() ? name : airport;
+    };
     const Trip& trip = mileagePage->trip();
     QStringList stops;
     for (int i = 0; i < trip.size(); ++i) {
-        if (stops.isEmpty() || stops.last().compare(trip.leg(i).departure, Qt::CaseInsensitive))
-            stops << trip.leg(i).departure;
-        stops << trip.leg(i).destination;
+        const Trip::Leg& leg = trip.leg(i);
+        const QString departure = stopOf(leg.departure, leg.fromCode);
+        if (stops.isEmpty() || stops.last().compare(departure, Qt::CaseInsensitive))
+            stops << departure;
+        stops << stopOf(leg.destination, leg.toCode);
     }
     tripPlanner()->showStops(stops);
 }
