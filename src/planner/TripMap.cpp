@@ -39,6 +39,53 @@ void addLines(QPainterPath& path, const QList<QPointF>& points)
     }
 }
 
+// The path's lines cut to the rectangle (Liang-Barsky, segment by segment). The painter's own
+// clip would do on screen and paper, but an SVG drawing keeps no clip, and outlines far off the
+// map would spill over the sheet.
+QPainterPath clipped(const QPainterPath& path, const QRectF& rect)
+{
+    QPainterPath out;
+    QPointF last;
+    bool open = false; // the last point added ends a line of `out`
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QPointF p(e.x, e.y);
+        if (e.isMoveTo()) {
+            last = p;
+            open = false;
+            continue;
+        }
+        double t0 = 0, t1 = 1;
+        const double dx = p.x() - last.x(), dy = p.y() - last.y();
+        const double edges[4][2] = {{-dx, last.x() - rect.left()},
+                                    {dx, rect.right() - last.x()},
+                                    {-dy, last.y() - rect.top()},
+                                    {dy, rect.bottom() - last.y()}};
+        bool inside = true;
+        for (const auto& [q, r] : edges) {
+            if (q == 0) {
+                inside = inside && r >= 0;
+            } else if (q < 0) {
+                t0 = std::max(t0, r / q);
+            } else {
+                t1 = std::min(t1, r / q);
+            }
+        }
+        if (inside && t0 <= t1) {
+            const QPointF a = last + t0 * (p - last);
+            const QPointF b = last + t1 * (p - last);
+            if (!open || t0 > 0)
+                out.moveTo(a);
+            out.lineTo(b);
+            open = t1 >= 1;
+        } else {
+            open = false;
+        }
+        last = p;
+    }
+    return out;
+}
+
 QRectF around(QPointF centre, double width, double height)
 {
     return {centre.x() - width / 2, centre.y() - height / 2, width, height};
@@ -109,11 +156,11 @@ void TripMap::paint(QPainter& painter, const QRectF& target) const
     const double unit = std::max(1.0, std::min(target.width(), target.height()) / 400);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(kNeighbourLine, 0.8 * unit));
-    painter.drawPath(toTarget.map(neighbours_));
+    painter.drawPath(clipped(toTarget.map(neighbours_), target));
     painter.setPen(QPen(kStateLine, 0.8 * unit));
-    painter.drawPath(toTarget.map(states_));
+    painter.drawPath(clipped(toTarget.map(states_), target));
     painter.setPen(QPen(kArc, 2 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(toTarget.map(arcs_));
+    painter.drawPath(clipped(toTarget.map(arcs_), target));
 
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
