@@ -25,7 +25,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
     qt6-documentation-tools assistant-qt6
     fonts-liberation2 fonts-comic-neue
-    libbenchmark-dev libgeographiclib-dev
+    libbenchmark-dev libgeographiclib-dev libproj-dev qt6-svg-dev
     xvfb xdotool x11-utils openbox dbus at-spi2-core python3-pyatspi xclip imagemagick orca
     weston qt6-wayland
     nodejs libpng-dev libimagequant-dev

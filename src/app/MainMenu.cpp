@@ -30,14 +30,12 @@ const Item k24HourClock[] = {
 };
 
 const Item kPhoneticAlphabet[] = {
-    {"mnua", "A  Alfa"},    {"mnuB", "B  Bravo"},   {"mnuC", "C  Charlie"},
-    {"mnuD", "D  Delta"},   {"mnuE", "E  Echo"},    {"mnuF", "F  Foxtrot"},
-    {"mnuG", "G  Golf"},    {"mnuH", "H  Hotel"},   {"mnuI", "I  India"},
-    {"mnuJ", "J  Juliett"}, {"mnuK", "K  Kilo"},    {"mnuL", "L  Lima"},
-    {"mnuM", "M  Mike"},    {"mnuN", "N  November"}, {"mnuO", "O  Oscar"},
-    {"mnuP", "P  Papa"},    {"mnuQ", "Q  Quebec"},  {"mnuR", "R  Romeo"},
-    {"mnuS", "S  Sierra"},  {"mnuT", "T  Tango"},   {"mnuU", "U  Uniform"},
-    {"mnuV", "V  Victor"},  {"mnuW", "W  Whiskey"}, {"mnuX", "X  X-Ray"},
+    {"mnua", "A  Alfa"},    {"mnuB", "B  Bravo"},    {"mnuC", "C  Charlie"}, {"mnuD", "D  Delta"},
+    {"mnuE", "E  Echo"},    {"mnuF", "F  Foxtrot"},  {"mnuG", "G  Golf"},    {"mnuH", "H  Hotel"},
+    {"mnuI", "I  India"},   {"mnuJ", "J  Juliett"},  {"mnuK", "K  Kilo"},    {"mnuL", "L  Lima"},
+    {"mnuM", "M  Mike"},    {"mnuN", "N  November"}, {"mnuO", "O  Oscar"},   {"mnuP", "P  Papa"},
+    {"mnuQ", "Q  Quebec"},  {"mnuR", "R  Romeo"},    {"mnuS", "S  Sierra"},  {"mnuT", "T  Tango"},
+    {"mnuU", "U  Uniform"}, {"mnuV", "V  Victor"},   {"mnuW", "W  Whiskey"}, {"mnuX", "X  X-Ray"},
     {"mnuY", "Y  Yankee"},  {"mnuZ", "Z  Zulu"},
 };
 
@@ -74,6 +72,8 @@ MainMenu buildMainMenu(QMainWindow* window)
     menu.mnuFindTown = menu.mnuUtilities->addAction("&Find a Town...");
     menu.mnuFindTown->setObjectName("mnuFindTown");
     menu.mnuFindTown->setShortcut(QKeySequence::Find);
+    menu.mnuTripPlanner = menu.mnuUtilities->addAction("&Trip Planner...");
+    menu.mnuTripPlanner->setObjectName("mnuTripPlanner");
     menu.mnuGlossary = barCommand(bar, "mnuGlossary", "Airline &Glossary");
     menu.mnuHelp = barCommand(bar, "mnuHelp", "&Help");
     menu.mnuAbout = barCommand(bar, "mnuAbout", "&About");

@@ -15,6 +15,7 @@ struct MainMenu {
     QMenu* mnu24hr;
     QMenu* mnuAlphabet;
     QAction* mnuFindTown; // Ctrl+F from anywhere in the main window
+    QAction* mnuTripPlanner;
     QAction* mnuGlossary;
     QAction* mnuHelp;
     QAction* mnuAbout;

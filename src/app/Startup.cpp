@@ -4,9 +4,11 @@
 #include "core/CommandLine.h"
 #include "FontConfigurationReader.h"
 #include "frmMain.h"
+#include "planner/TripCommand.h"
 #include "Platform.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -88,6 +90,12 @@ int runProgram(int argc, char* argv[], const std::function<void(QApplication&)>&
     case CommandLine::Refuse:
         std::fputs(command.text.c_str(), stderr);
         return 2;
+    case CommandLine::PlanTrip: {
+        // Drawn for files alone: no display is needed, whatever the desktop offers.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return runTripCommand(command.stops, command.pdf, command.svg);
+    }
     case CommandLine::Run:
         break;
     }

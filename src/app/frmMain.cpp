@@ -9,9 +9,11 @@
 #include "controls/MessageBox.h"
 #include "controls/Pictures.h"
 #include "controls/SSTab.h"
+#include "core/TripStop.h"
 #include "data/product.h"
 #include "HelpLine.h"
 #include "mileage/MileagePage.h"
+#include "planner/frmTripPlanner.h"
 #include "start/StartPage.h"
 #include "tutorial/BookletPage.h"
 #include "tutorial/TicketTutorialPage.h"
@@ -49,6 +51,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     connect(menu.mnuFindTown, &QAction::triggered, this, &frmMain::mnuFindTown_Click);
     CommonDialog1.setFailureReport(
         [this](const QString& sentence) { showMessage(this, sentence); });
+    connect(menu.mnuTripPlanner, &QAction::triggered, this, &frmMain::mnuTripPlanner_Click);
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, this, &frmMain::showApplicationHelp);
 
@@ -96,6 +99,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
          {mileagePage->helpTexts(), alternatesPage->helpTexts(), bookletPage->helpTexts(),
           ticketPage->helpTexts(), finderPage->helpTexts()})
         helpLine->watch(texts);
+
+    // The page's own controls stay as they are: its trip reaches the planner by a key.
+    auto* planKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), mileagePage);
+    planKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(planKey, &QShortcut::activated, this, &frmMain::planMileageTrip);
 
     setWindowIcon(QIcon(picture(programIcon())));
     Form_Load();
@@ -203,6 +211,45 @@ void frmMain::showDecodeRow(int row)
     SSTab1->setTab(5);
     finderPage->showDecodeRow(row);
     activateWindow();
+}
+
+frmTripPlanner* frmMain::tripPlanner()
+{
+    if (!planner) {
+        planner = new frmTripPlanner(this);
+        connect(planner, &frmTripPlanner::helpRequested, this, &frmMain::showPlannerHelp);
+    }
+    return planner;
+}
+
+void frmMain::showPlannerHelp()
+{
+    showHelpFile("Slrusa.hlp", CommonDialog::Command::Topic, "skylore.planner");
+}
+
+void frmMain::mnuTripPlanner_Click()
+{
+    tripPlanner()->showPlanner();
+}
+
+void frmMain::planMileageTrip()
+{
+    // A leg that starts where the one before it ended goes on from there; any other starts
+    // again from its own departure. A place as the published tables spell it ("Tuscon AZ"),
+    // which names no stop, is taken by the airport that serves it.
+    const auto stopOf = [](const QString& name, const QString& airport) {
+        return findStop(name) || airport.isEmpty() ? name : airport;
+    };
+    const Trip& trip = mileagePage->trip();
+    QStringList stops;
+    for (int i = 0; i < trip.size(); ++i) {
+        const Trip::Leg& leg = trip.leg(i);
+        const QString departure = stopOf(leg.departure, leg.fromCode);
+        if (stops.isEmpty() || stops.last().compare(departure, Qt::CaseInsensitive))
+            stops << departure;
+        stops << stopOf(leg.destination, leg.toCode);
+    }
+    tripPlanner()->showStops(stops);
 }
 
 void frmMain::mnuExit_Click()

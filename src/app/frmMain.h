@@ -16,6 +16,7 @@ class AirportFinderPage;
 class AlternatesPage;
 class BookletPage;
 class FindTownDialog;
+class frmTripPlanner;
 class HelpLine;
 class MileagePage;
 class SSTab;
@@ -32,6 +33,7 @@ public:
     void mnuAbout_Click();
     void mnuExit_Click();
     void mnuFindTown_Click();
+    void mnuTripPlanner_Click();
 
 private:
     void Form_Load();
@@ -44,6 +46,10 @@ private:
                       const QString& topic = {});
     void showTown(int position, int index);
     void showDecodeRow(int row);
+    // Ctrl+T on the Mileage page: the planner with the page's trip, leg after leg.
+    void planMileageTrip();
+    frmTripPlanner* tripPlanner();
+    void showPlannerHelp(); // F1 in the planner
 
     // The window's controls are its own: tests find them by objectName, as a screen reader
     // finds them by accessible name.
@@ -61,6 +67,7 @@ private:
     MainMenu menu;
     CommonDialog CommonDialog1;
     QPointer<FindTownDialog> findTown; // while it is open
+    frmTripPlanner* planner = nullptr; // made when first opened
 };
 
 } // namespace skylore

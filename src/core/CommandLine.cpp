@@ -41,12 +41,20 @@ template <std::size_t N> bool isOneOf(std::string_view name, const std::string_v
 
 const char* const kUsage =
     "Usage: skylore [--help | --version]\n"
+    "       skylore --trip STOP STOP... [--pdf FILE] [--svg FILE]\n"
     "Skylore - USA: an air travel reference for the United States (mileage between cities,\n"
     "alternate airports, a contract of carriage, the airline ticket explained and an\n"
-    "airport finder). It opens its window on the desktop and has no other options.\n"
+    "airport finder). It opens its window on the desktop.\n"
     "\n"
     "  -h, --help  show this help and exit\n"
     "  --version   show the version and exit\n"
+    "  --trip STOP STOP...\n"
+    "              print the legs of the trip in travel order with their miles, and the\n"
+    "              total, then exit; needs no display. A stop is a city as the Mileage\n"
+    "              page shows it (\"Seattle WA\") or an airport code (SEA). An unknown\n"
+    "              stop is named on standard error and the exit status is 2.\n"
+    "  --pdf FILE  with --trip: also save the trip, with its map, as a PDF file\n"
+    "  --svg FILE  with --trip: also save the trip, with its map, as an SVG file\n"
     "\n"
     "Qt's standard options, such as -platform, -display and -style, are accepted too.\n";
 
@@ -80,6 +88,25 @@ std::string environment(const char* name)
     return value ? value : "";
 }
 
+// The arguments after --trip: the stops, and the files to write.
+CommandLine readTrip(int argc, char* argv[], int first)
+{
+    CommandLine trip{CommandLine::PlanTrip, {}};
+    for (int i = first; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--pdf" || arg == "--svg") {
+            if (i + 1 >= argc)
+                return refuse("option '" + std::string(arg) + "' needs a file name");
+            (arg == "--pdf" ? trip.pdf : trip.svg) = argv[++i];
+        } else {
+            trip.stops.emplace_back(arg);
+        }
+    }
+    if (trip.stops.size() < 2)
+        return refuse("--trip needs at least two stops");
+    return trip;
+}
+
 } // namespace
 
 CommandLine readCommandLine(int argc, char* argv[])
@@ -88,6 +115,8 @@ CommandLine readCommandLine(int argc, char* argv[])
     command.qtArguments.emplace_back(argc > 0 && argv[0] ? argv[0] : "skylore");
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--trip")
+            return readTrip(argc, argv, i + 1);
         if (arg == "--version")
             return {CommandLine::ShowVersion,
                     std::string("skylore ") + data::kVersion + "\n",

@@ -12,7 +12,7 @@ namespace skylore {
 // What the command line asks for. The program has two options of its own; Qt's standard
 // options (-platform, -display, -style and the like) pass through to Qt.
 struct CommandLine {
-    enum Action { Run, ShowVersion, ShowHelp, Refuse };
+    enum Action { Run, ShowVersion, ShowHelp, Refuse, PlanTrip };
     Action action = Run;
     std::string text; // what to print for every action but Run
     // The platform the application object will draw with: the -platform option's value,
@@ -23,6 +23,11 @@ struct CommandLine {
     // What the application object is given: the program's name and Qt's options, each in
     // the form Qt reads (Qt itself takes "-platform NAME" but not "-platform=NAME").
     std::vector<std::string> qtArguments;
+
+    // PlanTrip: --trip STOP STOP... [--pdf FILE] [--svg FILE]
+    std::vector<std::string> stops = {};
+    std::string pdf = {};
+    std::string svg = {};
 };
 
 // Needs no application object and no display, so that --version and --help work anywhere.

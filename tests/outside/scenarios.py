@@ -104,6 +104,29 @@ def command_line(program, options):
           f"unknown option: exit {unknown.returncode}, stdout {unknown.stdout!r}, "
           f"stderr {unknown.stderr!r}")
 
+    with tempfile.TemporaryDirectory(prefix="skylore-trip-") as folder:
+        pdf, svg = os.path.join(folder, "trip.pdf"), os.path.join(folder, "trip.svg")
+        trip = run("--trip", "SEA", "DEN", "ORD", "BOS", "SEA", "--pdf", pdf, "--svg", svg)
+        say(f"$ skylore --trip SEA DEN ORD BOS SEA --pdf ... --svg ...   (no display)\n"
+            f"{trip.stdout}exit {trip.returncode}")
+        lines = trip.stdout.splitlines()
+        legs = [re.fullmatch(r"(\S+)  -  (\S+)  =  (\d+)", line) for line in lines[:-1]]
+        check(trip.returncode == 0 and len(lines) == 5 and all(legs)
+              and [(m[1], m[2]) for m in legs] == [("SEA", "DEN"), ("DEN", "ORD"),
+                                                   ("ORD", "BOS"), ("BOS", "SEA")]
+              and lines[-1] == f"Trip Total: {sum(int(m[3]) for m in legs)}",
+              f"--trip: exit {trip.returncode}, stdout {trip.stdout!r}, stderr {trip.stderr!r}")
+        with open(pdf, "rb") as written:
+            check(written.read(5) == b"%PDF-", "--pdf wrote no PDF")
+        with open(svg) as written:
+            check("<svg" in written.read(), "--svg wrote no SVG")
+        unknown_stop = run("--trip", "SEA", "Atlantis XX", "--pdf", os.path.join(folder, "x.pdf"))
+        check(unknown_stop.returncode == 2 and unknown_stop.stdout == ""
+              and "Atlantis XX" in unknown_stop.stderr
+              and not os.path.exists(os.path.join(folder, "x.pdf")),
+              f"an unknown stop: exit {unknown_stop.returncode}, stdout {unknown_stop.stdout!r}, "
+              f"stderr {unknown_stop.stderr!r}")
+
     plain = run()
     check(plain.returncode == 1 and plain.stderr == NO_DISPLAY_MESSAGE,
           f"no display: exit {plain.returncode}, stderr {plain.stderr!r}")
@@ -154,7 +177,7 @@ def command_line(program, options):
         with opener(page, "rt") as text:
             roff = text.read()
         check(re.search(r"^\.TH\s+\"?skylore", roff, re.I | re.M) and f"skylore {VERSION}" in roff
-              and "version" in roff and "help" in roff,
+              and "version" in roff and "help" in roff and "trip" in roff,
               f"the man page lacks a .TH header with the version, or the options: {roff[:300]!r}")
 
 
@@ -528,6 +551,66 @@ def orca(s):
         say(f"{what}: {[u.strip() for u in said if not u.endswith(' ')]!r}")
 
 
+def planner(s):
+    """Utilities, Trip Planner by keyboard; SEA, DEN, ORD, BOS, SEA typed in travel order; the
+    legs and the total read through AT-SPI, the map's description naming every leg; then the
+    trip saved as a PDF through the file dialog."""
+    def planner_window():
+        return next((child for child in s.app if child is not None
+                     and child.name == "Trip Planner" and s.has_state(child, "active")), None)
+
+    # The menu's popup is not offered through AT-SPI, so nothing tells when it has opened; a
+    # "t" typed before goes to the main window, and Alt+U is pressed again.
+    for _ in range(3):
+        s.key("alt+u")
+        time.sleep(0.5)
+        s.key("t")
+        try:
+            window = s.wait("Utilities, Trip Planner to open the planner", planner_window,
+                            limit=4)
+            break
+        except harness.Timeout:
+            s.key("Escape")
+    else:
+        raise AssertionError("Alt+U, T did not open the Trip Planner")
+    stop = s.find(window, "text", name="Stop")
+    check(s.has_state(stop, "focused"), "the stop box does not have the keyboard focus")
+    codes = ["SEA", "DEN", "ORD", "BOS", "SEA"]
+    for code in codes:
+        s.type(code)
+        s.key("Return")
+    legs = s.find(window, "table", name="Legs")
+    table = legs.queryTable()
+    s.wait("four legs in the legs table", lambda: table.nRows, lambda rows: rows == 4)
+    rows = [[s.cell(legs, r, c) for c in range(table.nColumns)] for r in range(table.nRows)]
+    check([(row[0], row[1]) for row in rows] == list(zip(codes, codes[1:])),
+          f"the legs are not in travel order: {rows!r}")
+    check(all(re.fullmatch(r"\d+", row[2]) for row in rows), f"the legs' miles read {rows!r}")
+    total = s.find(window, "label", description="The sum of the legs' miles")
+    check("Trip Total:" in s.labelled_by(total),
+          f"the total is labelled by {s.labelled_by(total)!r}, not its caption")
+    check(int(total.name) == sum(int(row[2]) for row in rows),
+          f"the total reads {total.name!r} for the legs {rows!r}")
+    clock = [row[3] for row in rows]
+    check(clock[0] == "+1 h" and clock[-1] == "\u22123 h",
+          f"the changes of clock read {clock!r}")
+    map_view = s.find(window, None, name="Map of the trip")
+    described = map_view.description.split("\n")
+    check(len(described) == 4 and described[0].startswith("SEA to DEN, ") and
+          f"{rows[0][2]} miles, 1 h later" in described[0],
+          f"the map's description reads {map_view.description!r}")
+    say("Trip Planner legs:\n" + "\n".join("  ".join(row) for row in rows) +
+        f"\nTrip Total: {total.name}\nMap: {map_view.description!r}")
+
+    path = os.path.join(s.tmp, "trip.pdf")
+    s.key("ctrl+shift+p")
+    s.window("Save as PDF", why="(the file dialog)")
+    s.type(path)
+    s.key("Return")
+    s.wait(f"the PDF at {path}", lambda: os.path.exists(path) and open(path, "rb").read(5),
+           lambda head: head == b"%PDF-")
+
+
 def ink_box(s, acc, inset=1):
     """The bounding box (x, y, width, height) of the dark ink inside acc as the screen shows
     it, relative to acc, leaving out `inset` pixels at its right and bottom (a grid line or a
@@ -898,7 +981,8 @@ def help_viewer_on_kill(s):
 SCENARIOS = {f.__name__: f for f in (command_line, mileage, alternates, booklet, tutorial,
                                        finder, finder_columns, find_town, search, keyboard,
                                        help_line, about, centring, maximise, maximise_wayland,
-                                       small_screen, help_viewer, help_viewer_on_kill, orca)}
+                                       small_screen, help_viewer, help_viewer_on_kill, orca,
+                                       planner)}
 SESSIONS = {
     orca: dict(orca=True),
     maximise_wayland: dict(wayland=True),
