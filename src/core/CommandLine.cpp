@@ -91,7 +91,8 @@ std::string environment(const char* name)
 // The arguments after --trip: the stops, and the files to write.
 CommandLine readTrip(int argc, char* argv[], int first)
 {
-    CommandLine trip{CommandLine::PlanTrip, {}};
+    CommandLine trip;
+    trip.action = CommandLine::PlanTrip;
     for (int i = first; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--pdf" || arg == "--svg") {
