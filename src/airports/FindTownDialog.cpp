@@ -209,8 +209,9 @@ void FindTownDialog::showAround()
                           .arg(n.miles)
                           .arg(n.direction, n.kind));
     }
-    if (!around.isEmpty())
-        aroundList_->setCurrentItem(aroundList_->topLevelItem(0));
+    // No current row is set here: a list that changes its current row away from the focus is
+    // read out by a screen reader in place of the answer being typed. The list takes its first
+    // row as current when it is tabbed into.
 }
 
 const SearchAnswer* FindTownDialog::currentAnswer() const
