@@ -163,8 +163,9 @@ private Q_SLOTS:
             for (int row = 0; row <= data::partnerLastIndex(from); ++row) {
                 const data::PartnerRow partner = data::partnerRow(from, row);
                 const Stop destination = stop(std::string(partner.destination).c_str());
-                const int miles = greatCircleMiles(departure.latitude, departure.longitude,
-                                                   destination.latitude, destination.longitude);
+                const int miles =
+                    roundedGreatCircleMiles(departure.latitude, departure.longitude,
+                                            destination.latitude, destination.longitude);
                 if (miles != partner.miles)
                     QFAIL(qPrintable(QStringLiteral("%1 - %2: %3 miles, the table %4")
                                          .arg(departure.name, destination.name)
@@ -267,8 +268,8 @@ private Q_SLOTS:
     {
         const Stop akron = stop("Akron OH");
         const Stop tucson = stop("TUS");
-        const int greatCircle =
-            greatCircleMiles(akron.latitude, akron.longitude, tucson.latitude, tucson.longitude);
+        const int greatCircle = roundedGreatCircleMiles(akron.latitude, akron.longitude,
+                                                        tucson.latitude, tucson.longitude);
         QVERIFY(greatCircle != 1740);
         QCOMPARE(legMiles(akron, tucson).miles, 1740);
     }

@@ -146,10 +146,12 @@ LegMiles legMiles(const Stop& from, const Stop& to)
         return {*miles, true};
     if (const auto miles = tableMiles(to.code, from.code))
         return {*miles, true};
-    return {greatCircleMiles(from.latitude, from.longitude, to.latitude, to.longitude), false};
+    return {roundedGreatCircleMiles(from.latitude, from.longitude, to.latitude, to.longitude),
+            false};
 }
 
-int greatCircleMiles(double latitude1, double longitude1, double latitude2, double longitude2)
+int roundedGreatCircleMiles(double latitude1, double longitude1, double latitude2,
+                            double longitude2)
 {
     // A geodesic on a sphere (flattening 0) is the great circle, in the radius's unit.
     static const GeographicLib::Geodesic sphere(kEarthRadiusMiles, 0);

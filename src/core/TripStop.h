@@ -45,6 +45,7 @@ LegMiles legMiles(const Stop& from, const Stop& to);
 
 // The great-circle distance between two points on a sphere of the Earth's mean radius
 // (3958.8 miles), rounded to the nearest mile: the rule of the mileage table.
-int greatCircleMiles(double latitude1, double longitude1, double latitude2, double longitude2);
+int roundedGreatCircleMiles(double latitude1, double longitude1, double latitude2,
+                            double longitude2);
 
 } // namespace skylore
