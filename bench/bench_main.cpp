@@ -123,7 +123,7 @@ void FillLargestMileageEntry(benchmark::State& state)
 }
 BENCHMARK(FillLargestMileageEntry)->Unit(benchmark::kMillisecond);
 
-// The largest Finder block: California's 801 rows, its map and the header string.
+// The largest published Finder block: California's 801 rows, its map and the header string.
 void SelectCalifornia(benchmark::State& state)
 {
     skylore::AirportFinderPage& page = *mainWindow().findChild<skylore::AirportFinderPage*>();
@@ -133,6 +133,17 @@ void SelectCalifornia(benchmark::State& state)
     state.counters["rows"] = control<skylore::FlexGrid>("MSFlxGridAF")->Rows() - 1;
 }
 BENCHMARK(SelectCalifornia)->Unit(benchmark::kMillisecond);
+
+// The longest block: New York lists every town people look up, each with all its rows.
+void SelectNewYork(benchmark::State& state)
+{
+    skylore::AirportFinderPage& page = *mainWindow().findChild<skylore::AirportFinderPage*>();
+    control<skylore::ListBox>("lstMaps")->setListIndex(31);
+    for (auto _ : state)
+        page.lstMaps_Click();
+    state.counters["rows"] = control<skylore::FlexGrid>("MSFlxGridAF")->Rows() - 1;
+}
+BENCHMARK(SelectNewYork)->Unit(benchmark::kMillisecond);
 
 // The handlers that copy pictures: a small state (map and 37 rows), a booklet page, a
 // ticket section, the sample ticket and the important points.

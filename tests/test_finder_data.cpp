@@ -226,7 +226,7 @@ void TestFinderData::blockShape()
     if (position < int(std::size(kPublishedRows)))
         QCOMPARE(rows, kPublishedRows[position]);
     else
-        QVERIFY2(rows >= 45 && rows <= 400, qPrintable(QString::number(rows)));
+        QVERIFY2(rows >= 45, qPrintable(QString::number(rows)));
 
     static const QSet<QString> compass = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
     QSet<QString> used;
@@ -509,8 +509,18 @@ void TestFinderData::travellersAirports_data()
     // New York City's boroughs are towns; the neighbourhoods inside them are not.
     row("NY", "Brooklyn", {"JFK", "LGA", "EWR"}, "ISP");
     row("NY", "Staten Island", {"EWR", "JFK", "LGA"}, "ISP");
+    row("NY", "Manhattan", {"LGA", "EWR", "JFK"}, "ISP");
+    row("NY", "Queens", {"JFK", "LGA", "EWR"}, "ISP");
+    row("NY", "The Bronx", {"LGA", "JFK", "EWR"}, "ISP");
     for (const char* place : {"Arrochar", "Fordham", "Bergen Beach", "East Flatbush"})
         row("NY", place, {}, "LGA");
+    // Every town people look up is in its state's block, however small beside the big cities.
+    row("MD", "Ocean City", {"SBY"}, "BWI");
+    row("WA", "Sequim", {"PAE"}, "CLM");
+    row("MA", "Plymouth", {"EWB", "BOS"}, "PVC");
+    // Neighbourhoods that GeoNames files as towns, and a city under a second name, are not.
+    for (const auto& t : readCsv("not_towns.csv"))
+        row(t["usps"].toLatin1().constData(), t["name"].toLatin1().constData(), {}, "");
 }
 
 void TestFinderData::travellersAirports()

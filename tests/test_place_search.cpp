@@ -109,10 +109,13 @@ private slots:
         QTest::newRow("St still begins Sterling")
             << "Sterl"
             << "Sterling Heights MI" << 0 << K::Town << "Sterling Heights MI";
+        QTest::newRow("new name") << "Utqiagvik"
+                                  << "Utqiagvik AK" << 0 << K::Town << "Utqiagvik AK";
         QTest::newRow("renamed town") << "Barrow"
                                       << "Barrow (Utqiagvik AK)" << 0 << K::Town << "Utqiagvik AK";
-        QTest::newRow("former name") << "Mauch Chunk"
-                                     << "Mauch Chunk (Jim Thorpe PA)" << 0 << K::Town << "none";
+        QTest::newRow("former name")
+            << "Mauch Chunk"
+            << "Mauch Chunk (Jim Thorpe PA)" << 0 << K::Town << "Jim Thorpe PA";
         QTest::newRow("ZIP code") << "98004"
                                   << "98004 Bellevue WA" << 0 << K::ZipCode << "Bellevue WA";
         QTest::newRow("ZIP+4") << "68005-1234"

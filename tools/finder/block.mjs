@@ -9,9 +9,6 @@ import { townAirports } from './rule.mjs';
 export const AIRPORT_TOWN_MILES = 10;
 // A published block places first the towns with their own airport, this near it.
 export const OWN_AIRPORT_MILES = 15;
-// Blocks we size ourselves: half the state's usable towns, within these bounds.
-const MIN_ROWS = 60;
-const MAX_ROWS = 400;
 
 export function rowFor(town, airport, rule) {
   return {
@@ -76,9 +73,10 @@ export function buildBlock(state, towns, airports, quoted, standing) {
     }
   }
 
+  // A block we size ourselves lists every usable town of the state, each with all its rows.
   const total = published
     ? Number(state.rows)
-    : Math.min(MAX_ROWS, Math.max(MIN_ROWS, Math.round(candidates.length / 2)));
+    : candidates.reduce((sum, c) => sum + c.rows.length, 0);
 
   // Published rows pin their indexes; each gap between them is filled with the towns whose
   // names sort into it, in the order given; a town whose rows do not fit is passed over.

@@ -56,6 +56,15 @@ const renamed = new Map(
   ]),
 );
 
+// Neighbourhoods inside a larger city that GeoNames files as populated places (PPL) rather than
+// as sections of a city (PPLX), and one city listed under two names (not_towns.csv, reviewed
+// with reasons).
+const notTowns = new Set(
+  readCsv(path.join(path.dirname(fileURLToPath(import.meta.url)), 'not_towns.csv')).map(
+    (r) => `${r.usps} ${r.geonames_id}`,
+  ),
+);
+
 // Cities made of whole counties (city_counties.csv): a place inside them is a neighbourhood of
 // the city and is left out, except the city itself and its boroughs.
 const cityCounties = readCsv(
@@ -114,6 +123,7 @@ export function townsByState() {
   const byState = new Map();
   for (const c of cities) {
     if (c.country !== 'US' || !TOWN_FEATURES.has(c.featureCode)) continue;
+    if (notTowns.has(`${c.adminCode} ${c.cityId}`)) continue;
     const name = renamed.get(`${c.adminCode} ${c.cityId}`) ?? asciiName(c.name);
     if (!/^[A-Za-z][A-Za-z .'-]*$/.test(name) || name.length > MAX_CITY_LENGTH) continue;
     const town = {

@@ -9,7 +9,7 @@
 
 namespace skylore::data::finder_table {
 
-constexpr int kRowCount = 8380;
+constexpr int kRowCount = 17808;
 constexpr int kBlockCount = 50;
 
 struct BlockRange {
