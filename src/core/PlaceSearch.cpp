@@ -43,22 +43,25 @@ QString folded(const QString& text)
 
 // Words: letters and digits, with apostrophes and periods inside a word dropped ("O'Hare" is one
 // word, "ohare"); blanks, hyphens, commas and slashes part words.
+template <typename Take> void forEachWord(const QString& foldedText, Take take)
+{
+    QString word;
+    for (QChar c : foldedText) {
+        if (c.isLetterOrNumber()) {
+            word += c;
+        } else if (c != u'\'' && c != u'.' && c != u'\u2019' && c != u'\u02bb' && !word.isEmpty()) {
+            take(word);
+            word.clear();
+        }
+    }
+    if (!word.isEmpty())
+        take(word);
+}
+
 QStringList words(const QString& foldedText)
 {
     QStringList list;
-    QString word;
-    auto flush = [&] {
-        if (!word.isEmpty())
-            list.append(word);
-        word.clear();
-    };
-    for (QChar c : foldedText) {
-        if (c.isLetterOrNumber())
-            word += c;
-        else if (c != u'\'' && c != u'.' && c != u'\u2019' && c != u'\u02bb')
-            flush();
-    }
-    flush();
+    forEachWord(foldedText, [&](const QString& word) { list.append(word); });
     return list;
 }
 
@@ -77,19 +80,10 @@ QStringView saintly(QStringView word)
 // the word list that words() builds.
 void appendKeys(const QString& foldedText, QString& plain, QString& saints)
 {
-    QString word;
-    auto flush = [&] {
+    forEachWord(foldedText, [&](const QString& word) {
         plain += word;
         saints += saintly(word);
-        word.clear();
-    };
-    for (QChar c : foldedText) {
-        if (c.isLetterOrNumber())
-            word += c;
-        else if (c != u'\'' && c != u'.' && c != u'\u2019' && c != u'\u02bb')
-            flush();
-    }
-    flush();
+    });
 }
 
 QString keyOfWords(const QStringList& list, bool saints)
