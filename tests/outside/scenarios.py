@@ -369,6 +369,17 @@ def finder(s):
         f"first row {row!r}")
 
 
+def focused_row(s, grid):
+    """The cells of the grid's row whose cell last took the focus highlighted, as a screen
+    reader meets it when the grid takes the focus; None until one has."""
+    table = grid.queryTable()
+    for cell in reversed(s.focus_gains):
+        if cell is not None and cell.parent == grid and s.has_state(cell, "selected"):
+            row = table.getRowAtIndex(cell.getIndexInParent())
+            return [s.cell(grid, row, col) for col in range(table.nColumns)]
+    return None
+
+
 def find_town(s):
     """Ctrl+F opens Find a Town, transient for the main window; typing a name lists the towns
     of every state, each read as a town; Down and Enter choose Kirkland WA, and the Airport Finder shows its state
@@ -399,17 +410,8 @@ def find_town(s):
     s.wait("Washington selected", lambda: s.selected(states),
            lambda chosen: chosen == ["Washington"])
     grid = s.find(page, "table", name="Airport Finder")
-    table = grid.queryTable()
-
-    def current_row():
-        """The row of the grid's cell that has the focus and is highlighted, as a screen
-        reader meets it when the grid takes the focus."""
-        for cell in reversed(s.focus_gains):
-            if cell is not None and cell.parent == grid and s.has_state(cell, "selected"):
-                row = table.getRowAtIndex(cell.getIndexInParent())
-                return [s.cell(grid, row, col) for col in range(table.nColumns)]
-        return None
-    row = s.wait("a highlighted row of the Airport Finder to take the focus", current_row)
+    row = s.wait("a highlighted row of the Airport Finder to take the focus",
+                 lambda: focused_row(s, grid))
     check(row[0] == "Kirkland" and re.fullmatch(r"\d+", row[1]) and re.fullmatch(r"[A-Z]{3}", row[3]),
           f"the selected Finder row reads {row!r}")
     say(f"Find a Town: Kirkland WA shows as the Finder row {row!r}")
@@ -452,15 +454,7 @@ def search(s):
     s.wait("Enter to close Find a Town", s.windows, lambda names: "Find a Town" not in names)
     page = s.page("Airport Finder")
     grid = s.find(page, "table", name="Decode 3 letter IATA Airport Code")
-    table = grid.queryTable()
-
-    def current_row():
-        for cell in reversed(s.focus_gains):
-            if cell is not None and cell.parent == grid and s.has_state(cell, "selected"):
-                row = table.getRowAtIndex(cell.getIndexInParent())
-                return [s.cell(grid, row, col) for col in range(table.nColumns)]
-        return None
-    row = s.wait("the decoder's SEA row to take the focus", current_row)
+    row = s.wait("the decoder's SEA row to take the focus", lambda: focused_row(s, grid))
     check(row[0] == "SEA", f"the highlighted decoder row reads {row!r}")
     say(f"Find a Town: SEA shows as the decoder row {row!r}")
 
