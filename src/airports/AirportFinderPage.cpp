@@ -81,8 +81,13 @@ void AirportFinderPage::LoadDecode()
 
 void AirportFinderPage::LoadStates()
 {
-    for (const char* name : data::kStateNames)
-        lstMaps->AddItem(QString::fromLatin1(name));
+    // The finder's blocks, maps and postal codes are indexed by list position: the list must
+    // put every state at its index in the table.
+    for (int index = 0; index < data::kStateCount; ++index) {
+        [[maybe_unused]] const int position =
+            lstMaps->AddItem(QString::fromLatin1(data::kStateNames[index]));
+        Q_ASSERT(position == index);
+    }
 }
 
 HelpTexts AirportFinderPage::helpTexts() const
@@ -115,8 +120,8 @@ void AirportFinderPage::lstMaps_Click()
     else
         LoadAFC();
     MSFlxGridAF->setFormatString(kFinderHeader);
-    // The header is row 0.
-    announcer_->announce(QStringLiteral("%1 towns").arg(MSFlxGridAF->Rows() - 1));
+    announcer_->announce(
+        QStringLiteral("%1 towns").arg(MSFlxGridAF->Rows() - MSFlxGridAF->FixedRows()));
 }
 
 void AirportFinderPage::showTown(int position, int index)
@@ -124,8 +129,8 @@ void AirportFinderPage::showTown(int position, int index)
     if (lstMaps->ListIndex() != position)
         lstMaps->setListIndex(position);
     lstMaps->showListIndex();
-    // The header is row 0.
-    MSFlxGridAF->setCurrentCell(index + 1, 0);
+    // The town's row lies below the header's fixed rows.
+    MSFlxGridAF->setCurrentCell(MSFlxGridAF->FixedRows() + index, 0);
     MSFlxGridAF->centreCurrentRow();
     MSFlxGridAF->widget()->setFocus();
 }

@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <vector>
+
 class QLabel;
 
 namespace skylore {
@@ -41,6 +43,7 @@ private:
     void showHelpFile(const QString& fileName, CommonDialog::Command command,
                       const QString& topic = {});
     void showTown(int position, int index);
+    int pageIndex(const QWidget* page) const;
 
     // The window's controls are its own: tests find them by objectName, as a screen reader
     // finds them by accessible name.
@@ -51,6 +54,13 @@ private:
     BookletPage* bookletPage;
     TicketTutorialPage* ticketPage;
     AirportFinderPage* finderPage;
+    // The pages in tab order, each with its tab's caption and its topic in the program help.
+    struct Page {
+        QWidget* widget;
+        const char* caption;
+        const char* helpTopic;
+    };
+    std::vector<Page> pages;
     QLabel* lblHelp;
     HelpLine* helpLine;
     MainMenu menu;
