@@ -82,7 +82,7 @@ frmAbout::frmAbout(QWidget* owner)
 
     LabelLook title;
     title.font = windowFont("Arial", 18);
-    title.text = rgb(0x800000);
+    title.text = kMaroon;
     title.border = true;
     title.align = Qt::AlignHCenter;
     lblTitle = makeLabel(this, "lblTitle", kLblTitle, product, title);
@@ -99,8 +99,8 @@ frmAbout::frmAbout(QWidget* owner)
     description.border = true;
     lblDescription = makeLabel(this, "lblDescription", kLblDescription, kDescription, description);
     LabelLook disclaimer = description;
-    disclaimer.back = rgb(0xFFFFFF);
-    disclaimer.text = rgb(0x800000);
+    disclaimer.back = kWhite;
+    disclaimer.text = kMaroon;
     lblDisclaimer = makeLabel(this, "lblDisclaimer", kLblDisclaimer, kDisclaimer, disclaimer);
 
     cmdOK = makeButton(this, "cmdOK", kCmdOK, "OK");

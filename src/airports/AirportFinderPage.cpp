@@ -1,5 +1,6 @@
 #include "AirportFinderPage.h"
 
+#include "controls/Accessibility.h"
 #include "controls/Announcer.h"
 #include "controls/BusyPointer.h"
 #include "controls/Controls.h"
@@ -102,7 +103,7 @@ HelpTexts AirportFinderPage::helpTexts() const
                    "approximate airport locations in and around that state."},
         {MSFlxGridDecode->widget(), "Scroll to find the city/airport name for a 3 letter code."},
         {MSFlxGridAF->widget(), "Select a city from this list to find it's nearest airport.",
-         HelpText::Shown::OnClick},
+         MSFlxGridAF},
     };
 }
 

@@ -86,7 +86,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 
     LabelLook help;
     help.font = windowFont("Arial", 8.25);
-    help.text = rgb(0x404040);
+    help.text = kDarkGrey;
     help.border = true;
     lblHelp = makeLabel(client, "lblHelp", kLblHelp, QString(), help);
     lblHelp->setToolTip("As you move the cursor over sections of the program, useful help tips "

@@ -1,5 +1,6 @@
 #include "MileagePage.h"
 
+#include "controls/Accessibility.h"
 #include "controls/Announcer.h"
 #include "controls/BusyPointer.h"
 #include "controls/Controls.h"
