@@ -5,9 +5,12 @@
 #include "app/frmMain.h"
 
 #include <memory>
+#include <QPointF>
 #include <QStringList>
 
 class QAbstractItemView;
+class QLabel;
+class QTimer;
 
 namespace skylore {
 class FlexGrid;
@@ -61,5 +64,15 @@ void clickCell(QAbstractItemView* view, int viewRow, int col);
 void clickCell(FlexGrid* grid, int viewRow, int col);
 void clickBelowLastRow(FlexGrid* grid);
 QStringList items(const ListBox* list);
+
+// The menu item of the main window by its name, chosen as a click on it chooses it.
+void chooseMenuItem(QWidget* window, const char* name);
+
+// The pointer moved over a picture, at a point in the picture's own scale: 0 at the inner
+// left and top edges, 1 at the inner right and bottom edges.
+void movePointerOver(QLabel* picture, QPointF scale);
+
+// One tick of a window's timer, as its timeout delivers it.
+void tick(QTimer* timer);
 
 } // namespace skylore::testing

@@ -167,15 +167,15 @@ private Q_SLOTS:
     {
         frmMain& w = fixture->window();
         QTest::keyClick(&w, Qt::Key_F1);
-        w.mnuHelp_Click();
+        chooseMenuItem(&w, "mnuHelp");
         QTest::keyClick(&w, Qt::Key_F1);
-        w.mnuGlossary_Click();
+        chooseMenuItem(&w, "mnuGlossary");
         QCOMPARE(fixture->viewers.size(), 2);
         QCOMPARE(fixture->viewers[0]->commands.size(), 3);
         QVERIFY(fixture->viewers[1]->arguments[1].endsWith("slrusaGL.hlp"));
         // A viewer the user has closed is started again on the next request.
         fixture->viewers[0]->running = false;
-        w.mnuHelp_Click();
+        chooseMenuItem(&w, "mnuHelp");
         QCOMPARE(fixture->viewers.size(), 3);
         QCOMPARE(fixture->viewers[2]->arguments, fixture->viewers[0]->arguments);
     }
@@ -183,7 +183,7 @@ private Q_SLOTS:
     void aViewerThatCannotStartIsReported()
     {
         fixture->viewersStart = false;
-        fixture->window().mnuHelp_Click();
+        chooseMenuItem(&fixture->window(), "mnuHelp");
         QCOMPARE(fixture->messages.size(), 1);
         QVERIFY(fixture->messages[0].text.contains("could not be started"));
         QCOMPARE(fixture->messages[0].title, QString("Skylore - USA"));
@@ -192,7 +192,7 @@ private Q_SLOTS:
     void aboutWindow()
     {
         withModal(
-            [&] { fixture->window().mnuAbout_Click(); },
+            [&] { chooseMenuItem(&fixture->window(), "mnuAbout"); },
             [&](QWidget* modal) {
                 auto* about = qobject_cast<frmAbout*>(modal);
                 QVERIFY(about);
@@ -213,7 +213,7 @@ private Q_SLOTS:
             });
         fixture->window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&fixture->window()));
-        fixture->window().mnuHelp_Click();
+        chooseMenuItem(&fixture->window(), "mnuHelp");
         QCOMPARE(fixture->viewers.size(), 1);
     }
 
@@ -287,13 +287,12 @@ private Q_SLOTS:
         QFETCH(int, hoverY);
         QFETCH(QString, trail);
         QFETCH(int, opened);
-        frmAbout about(&fixture->window());
         int credits = 0;
-        about.showCredits = [&](QWidget*) { ++credits; };
+        frmAbout about(&fixture->window(), [&](QWidget*) { ++credits; });
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         for (const QPointF& at : moves)
-            about.picIcon_MouseMove(at.x(), at.y());
+            movePointerOver(about.findChild<QLabel*>("picIcon"), at);
         for (const Stroke& stroke : keys)
             deliver(about.windowHandle(), stroke);
         QCOMPARE(about.IconHoverX(), hoverX);
@@ -313,9 +312,8 @@ private Q_SLOTS:
             QTest::mouseMove(first.findChild<QLabel*>("picIcon"), {18, 18});
             QCOMPARE(first.IconHoverY(), 2);
         }
-        frmAbout second(&fixture->window());
         int credits = 0;
-        second.showCredits = [&](QWidget*) { ++credits; };
+        frmAbout second(&fixture->window(), [&](QWidget*) { ++credits; });
         second.show();
         QVERIFY(QTest::qWaitForWindowExposed(&second));
         for (char key : {'v', 'u', 'q'}) // either case
@@ -333,12 +331,13 @@ private Q_SLOTS:
         const double width = marquee.labelWidth();
         QVERIFY(width > marquee.stripWidth());
 
+        auto* timer = marquee.findChild<QTimer*>("Timer1");
         marquee.setLabelLeft(-width + 25);
-        marquee.Timer1_Timer();
+        tick(timer);
         QCOMPARE(marquee.labelLeft(), -width); // exactly -width: not yet wrapped
-        marquee.Timer1_Timer();
+        tick(timer);
         QCOMPARE(marquee.labelLeft(), 4230.0); // moved and wrapped in one tick
-        marquee.Timer1_Timer();
+        tick(timer);
         QCOMPARE(marquee.labelLeft(), 4205.0);
 
         frmMarquee reopened(&fixture->window());

@@ -142,8 +142,9 @@ private Q_SLOTS:
         QVERIFY(!cmdRemove->isEnabled());
         QCOMPARE(lstSegments->ListIndex(), -1);
 
-        // Remove with nothing highlighted changes nothing, and the button stays off.
-        page->cmdRemove_Click();
+        // Remove with nothing highlighted (Delete in the trip list) changes nothing, and the
+        // button stays off.
+        QTest::keyClick(lstSegments->widget(), Qt::Key_Delete);
         QCOMPARE(lines().size(), 1);
         QVERIFY(!cmdRemove->isEnabled());
 

@@ -59,8 +59,9 @@ IconHover* iconHoverOf(QObject* owner)
 
 } // namespace
 
-frmAbout::frmAbout(QWidget* owner)
-    : QDialog(owner), hover_(iconHoverOf(owner ? static_cast<QObject*>(owner) : this))
+frmAbout::frmAbout(QWidget* owner, CreditsOpener openCredits)
+    : QDialog(owner), hover_(iconHoverOf(owner ? static_cast<QObject*>(owner) : this)),
+      openCredits_(std::move(openCredits))
 {
     setObjectName("frmAbout");
     const QString product = QString::fromUtf8(data::kProductTitle);
@@ -108,10 +109,11 @@ frmAbout::frmAbout(QWidget* owner)
     // OK is also the cancel button: Esc reaches reject(), which closes like OK.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    showCredits = [](QWidget* owner) {
-        frmMarquee marquee(owner);
-        marquee.exec();
-    };
+    if (!openCredits_)
+        openCredits_ = [](QWidget* owner) {
+            frmMarquee marquee(owner);
+            marquee.exec();
+        };
     drawTitleBarWhereNeeded(this);
     Form_Load();
 }
@@ -188,7 +190,7 @@ void frmAbout::Form_KeyDown(int key)
 
 void frmAbout::credits()
 {
-    showCredits(this);
+    openCredits_(this);
 }
 
 int frmAbout::IconHoverX() const

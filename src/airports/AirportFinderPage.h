@@ -24,14 +24,15 @@ public:
     void LoadDecode();
     void LoadStates();
 
-    // Selecting a state shows its map and its towns under the header string.
-    void lstMaps_Click();
-
     // Shows a town as a user finds it: its state selected as a click selects it, then the
     // town's row (`index` in the state's block) the grid's current row, in view.
     void showTown(int position, int index);
 
     HelpTexts helpTexts() const;
+
+private slots:
+    // Selecting a state shows its map and its towns under the header string.
+    void lstMaps_Click();
 
 private:
     // The state loaders; each holds the blocks of a range of list positions.

@@ -63,23 +63,27 @@ void CommonDialog::setStarter(Starter s)
 
 CommonDialog::~CommonDialog() = default;
 
-QString CommonDialog::viewerProgram() const
+namespace {
+
+QString viewerProgram()
 {
     // Debian keeps Assistant with Qt's own tools rather than on PATH.
     const QFileInfo beside(QLibraryInfo::path(QLibraryInfo::BinariesPath) + "/assistant");
     return beside.isExecutable() ? beside.filePath() : QStringLiteral("assistant");
 }
 
-QStringList CommonDialog::viewerArguments() const
+QStringList viewerArguments(const QString& file)
 {
-    return {"-collectionFile", HelpFile, "-enableRemoteControl"};
+    return {"-collectionFile", file, "-enableRemoteControl"};
 }
 
-QString CommonDialog::viewerCommands() const
+// The remote-control line that tells a viewer what to show.
+QString viewerCommands(CommonDialog::Command command, const QString& topic)
 {
-    switch (HelpCommand) {
+    using Command = CommonDialog::Command;
+    switch (command) {
     case Command::Topic:
-        return "activateIdentifier " + HelpTopic + ";syncContents";
+        return "activateIdentifier " + topic + ";syncContents";
     case Command::Finder:
         return QStringLiteral("show index;show search;show contents");
     case Command::Contents:
@@ -90,16 +94,18 @@ QString CommonDialog::viewerCommands() const
     return {};
 }
 
-bool CommonDialog::ShowHelp()
+} // namespace
+
+bool CommonDialog::showHelp(const QString& file, Command command, const QString& topic)
 {
-    std::unique_ptr<Viewer>& viewer = viewers_[HelpFile];
+    std::unique_ptr<Viewer>& viewer = viewers_[file];
     if (!viewer || !viewer->isRunning()) {
-        viewer = starter() ? starter()(viewerProgram(), viewerArguments())
-                           : startAssistant(viewerProgram(), viewerArguments());
+        viewer = starter() ? starter()(viewerProgram(), viewerArguments(file))
+                           : startAssistant(viewerProgram(), viewerArguments(file));
         if (!viewer)
             return false;
     }
-    viewer->send(viewerCommands());
+    viewer->send(viewerCommands(command, topic));
     return true;
 }
 

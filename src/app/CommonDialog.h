@@ -1,5 +1,5 @@
 // Opens the program's help files in the help viewer (Qt Assistant), as the menus and
-// F1 ask for them: set HelpFile, HelpCommand (and HelpTopic), then ShowHelp. One viewer
+// F1 ask for them, in one call: showHelp(file, command, topic). One viewer
 // runs per help file: a later request for the same file goes to it and brings it to the
 // front, and the viewers close when the program ends.
 #pragma once
@@ -17,29 +17,20 @@ public:
     // What the viewer shows, with the numbers the menus use.
     enum class Command : qint16 {
         None = 0,
-        Topic = 1,    // the topic named by HelpTopic
+        Topic = 1,    // the topic named by showHelp's topic
         Contents = 3, // the contents topic
         Finder = 11,  // the topic finder: contents, index, search
     };
-
-    QString HelpFile;
-    Command HelpCommand = Command::None;
-    QString HelpTopic; // a topic identifier of the help file, for Command::Topic
 
     CommonDialog() = default;
     ~CommonDialog();
     CommonDialog(const CommonDialog&) = delete;
     CommonDialog& operator=(const CommonDialog&) = delete;
 
-    // Starts the viewer for HelpFile unless it runs already, tells it what to show and
-    // returns at once; false when it could not be started.
-    bool ShowHelp();
-
-    // The program and arguments that start a viewer, and the remote-control line that tells
-    // a viewer what to show for HelpCommand.
-    QString viewerProgram() const;
-    QStringList viewerArguments() const;
-    QString viewerCommands() const;
+    // Starts the viewer for the help file unless it runs already, tells it what to show and
+    // returns at once; false when it could not be started. The topic is an identifier of the
+    // help file, for Command::Topic.
+    bool showHelp(const QString& file, Command command, const QString& topic = {});
 
     // A started viewer, told what to show on its standard input.
     class Viewer {

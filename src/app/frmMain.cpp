@@ -136,15 +136,13 @@ void frmMain::showApplicationHelp()
 void frmMain::showHelpFile(const QString& fileName, CommonDialog::Command command,
                            const QString& topic)
 {
-    CommonDialog1.HelpFile = helpFilePath(fileName);
-    CommonDialog1.HelpCommand = command;
-    CommonDialog1.HelpTopic = topic;
+    const QString file = helpFilePath(fileName);
     // A missing file is the viewer's to report; a viewer that cannot start is ours.
-    if (!CommonDialog1.ShowHelp())
+    if (!CommonDialog1.showHelp(file, command, topic))
         showMessage(this, QStringLiteral("The help viewer (Qt Assistant) could not be started, "
                                          "so %1 cannot be shown. Please check that Qt "
                                          "Assistant is installed.")
-                              .arg(QDir::toNativeSeparators(CommonDialog1.HelpFile)));
+                              .arg(QDir::toNativeSeparators(file)));
 }
 
 void frmMain::mnuAbout_Click()

@@ -29,6 +29,7 @@ class frmMain : public QMainWindow {
 public:
     explicit frmMain(QWidget* parent = nullptr);
 
+private slots:
     void mnuHelp_Click();
     void mnuGlossary_Click();
     void mnuAbout_Click();
