@@ -45,7 +45,6 @@ private Q_SLOTS:
     {
         const QString line = Trip::line(kAberdeenMinneapolis);
         QCOMPARE(line, QString("Aberdeen SD  -  Minneapolis MN  =  257"));
-        QCOMPARE(line.size(), 38);
     }
 
     void addingKeepsListOrder_data()

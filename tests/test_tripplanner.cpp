@@ -92,7 +92,6 @@ private Q_SLOTS:
         selectDeparture(kAberdeen);
         QVERIFY(addLeg("Minneapolis MN"));
         const QString first = "Aberdeen SD  -  Minneapolis MN  =  257";
-        QCOMPARE(first.size(), 38);
         QCOMPARE(lines(), QStringList{first});
         QCOMPARE(total(), QString("257"));
         QVERIFY(addLeg("Pierre SD", 1)); // either column names the row
