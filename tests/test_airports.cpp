@@ -59,7 +59,7 @@ class TestAirports : public QObject {
         return window.isNull();
     }
 
-private Q_SLOTS:
+private slots:
     void init()
     {
         fixture = std::make_unique<MainWindowFixture>();

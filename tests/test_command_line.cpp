@@ -13,7 +13,7 @@ using namespace skylore;
 class TestCommandLine : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void commandLine_data()
     {
         QTest::addColumn<QStringList>("arguments");

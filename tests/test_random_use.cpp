@@ -268,7 +268,7 @@ class TestRandomUse : public QObject {
         QVERIFY2(!modal, modal ? qPrintable(modal->windowTitle() + " is still open") : "");
     }
 
-private Q_SLOTS:
+private slots:
     void init()
     {
         fixture = std::make_unique<MainWindowFixture>();

@@ -40,7 +40,7 @@ const Trip::Leg kAbileneDallas{"Abilene TX", "Dallas TX", 163};
 class TestTrip : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void lineOfALeg()
     {
         const QString line = Trip::line(kAberdeenMinneapolis);

@@ -49,7 +49,7 @@ class TestTripPlanner : public QObject {
     QString total() const { return fixture->find<QLabel>("lblTTLMiles")->text(); }
     QStringList lines() const { return items(lstSegments); }
 
-private Q_SLOTS:
+private slots:
     void init()
     {
         fixture = std::make_unique<MainWindowFixture>();

@@ -71,7 +71,7 @@ class TestTutorial : public QObject {
     }
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-private Q_SLOTS:
+private slots:
     void init()
     {
         fixture = std::make_unique<MainWindowFixture>();

@@ -84,7 +84,7 @@ QString viewerCommands(CommonDialog::Command command, const QString& topic)
     switch (command) {
     case Command::Topic:
         return "activateIdentifier " + topic + ";syncContents";
-    case Command::Finder:
+    case Command::HelpTopics:
         return QStringLiteral("show index;show search;show contents");
     case Command::Contents:
         return QStringLiteral("show contents");

@@ -17,9 +17,9 @@ public:
     // What the viewer shows, with the numbers the menus use.
     enum class Command : qint16 {
         None = 0,
-        Topic = 1,    // the topic named by showHelp's topic
-        Contents = 3, // the contents topic
-        Finder = 11,  // the topic finder: contents, index, search
+        Topic = 1,       // the topic named by showHelp's topic
+        Contents = 3,    // the contents topic
+        HelpTopics = 11, // the Help Topics window: contents, index, search
     };
 
     CommonDialog() = default;

@@ -120,7 +120,7 @@ void frmMain::Form_Load()
 
 void frmMain::mnuHelp_Click()
 {
-    showHelpFile("slrusa.hlp", CommonDialog::Command::Finder);
+    showHelpFile("slrusa.hlp", CommonDialog::Command::HelpTopics);
 }
 
 void frmMain::mnuGlossary_Click()
