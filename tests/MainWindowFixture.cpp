@@ -35,9 +35,7 @@ MainWindowFixture::MainWindowFixture()
         return true;
     }();
     Q_UNUSED(configured);
-    setMessageSink([this](const QString& title, const QString& text) {
-        messages.append({title, text});
-    });
+    setMessageSink(this);
     CommonDialog::setStarter(
         [this](const QString& program,
                const QStringList& arguments) -> std::unique_ptr<CommonDialog::Viewer> {
@@ -58,7 +56,12 @@ MainWindowFixture::~MainWindowFixture()
 {
     window_.reset();
     CommonDialog::setStarter({});
-    setMessageSink({});
+    setMessageSink(nullptr);
+}
+
+void MainWindowFixture::show(const QString& title, const QString& text)
+{
+    messages.append({title, text});
 }
 
 QAbstractItemView* itemView(const FlexGrid* grid)

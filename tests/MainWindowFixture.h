@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/frmMain.h"
+#include "controls/MessageBox.h"
 
 #include <memory>
 #include <QPointF>
@@ -32,10 +33,10 @@ struct RecordedViewer {
     bool running = true; // false: the user has closed it
 };
 
-class MainWindowFixture {
+class MainWindowFixture : public MessageSink {
 public:
     MainWindowFixture();
-    ~MainWindowFixture();
+    ~MainWindowFixture() override;
 
     frmMain& window() { return *window_; }
     // A control or page by its class alone, where the window holds one of its kind.
@@ -49,6 +50,8 @@ public:
     bool viewersStart = true;
 
 private:
+    void show(const QString& title, const QString& text) override;
+
     std::unique_ptr<frmMain> window_;
 };
 
