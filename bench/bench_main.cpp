@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -115,10 +117,10 @@ template <typename T> T* control(const char* name)
 // The largest partner entry: the first city that pairs with every later one (362 rows).
 void FillLargestMileageEntry(benchmark::State& state)
 {
-    skylore::MileagePage& page = *mainWindow().findChild<skylore::MileagePage*>();
-    control<skylore::ListBox>("lstCities")->setListIndex(50);
+    auto* cities = control<skylore::ListBox>("lstCities");
+    cities->setListIndex(50);
     for (auto _ : state)
-        page.CityMilesA();
+        Q_EMIT cities->Click();
     state.counters["rows"] = control<skylore::FlexGrid>("MSFlxCityMile")->Rows();
 }
 BENCHMARK(FillLargestMileageEntry)->Unit(benchmark::kMillisecond);
@@ -126,10 +128,10 @@ BENCHMARK(FillLargestMileageEntry)->Unit(benchmark::kMillisecond);
 // The largest published Finder block: California's 801 rows, its map and the header string.
 void SelectCalifornia(benchmark::State& state)
 {
-    skylore::AirportFinderPage& page = *mainWindow().findChild<skylore::AirportFinderPage*>();
-    control<skylore::ListBox>("lstMaps")->setListIndex(4);
+    auto* states = control<skylore::ListBox>("lstMaps");
+    states->setListIndex(4);
     for (auto _ : state)
-        page.lstMaps_Click();
+        Q_EMIT states->Click();
     state.counters["rows"] = control<skylore::FlexGrid>("MSFlxGridAF")->Rows() - 1;
 }
 BENCHMARK(SelectCalifornia)->Unit(benchmark::kMillisecond);
@@ -149,10 +151,10 @@ BENCHMARK(SelectNewYork)->Unit(benchmark::kMillisecond);
 // ticket section, the sample ticket and the important points.
 void SelectAlaska(benchmark::State& state)
 {
-    skylore::AirportFinderPage& page = *mainWindow().findChild<skylore::AirportFinderPage*>();
-    control<skylore::ListBox>("lstMaps")->setListIndex(1);
+    auto* states = control<skylore::ListBox>("lstMaps");
+    states->setListIndex(1);
     for (auto _ : state)
-        page.lstMaps_Click();
+        Q_EMIT states->Click();
 }
 BENCHMARK(SelectAlaska)->Unit(benchmark::kMicrosecond);
 
@@ -161,10 +163,11 @@ void TurnBookletPage(benchmark::State& state)
     // On its own tab, as a user turns it: a page not shown keeps its pictures undecoded.
     mainWindow().findChild<skylore::SSTab*>("SSTab1")->setTab(3);
     skylore::BookletPage& page = *mainWindow().findChild<skylore::BookletPage*>();
+    auto* forward = control<QToolButton>("cmdFWD");
     for (auto _ : state) {
         if (page.page() == skylore::BookletCursor::kLastPage)
             page.openAtCover();
-        page.cmdFWD_Click();
+        forward->click();
     }
 }
 BENCHMARK(TurnBookletPage)->Unit(benchmark::kMicrosecond);
@@ -172,28 +175,30 @@ BENCHMARK(TurnBookletPage)->Unit(benchmark::kMicrosecond);
 void ShowTicketSection(benchmark::State& state)
 {
     mainWindow().findChild<skylore::SSTab*>("SSTab1")->setTab(4);
-    skylore::TicketTutorialPage& page = *mainWindow().findChild<skylore::TicketTutorialPage*>();
+    QList<QPushButton*> sections;
+    for (char letter = 'A'; letter < 'A' + skylore::TicketTutorialPage::kSections; ++letter)
+        sections << control<QPushButton>(QByteArray("cmdTkt").append(letter).constData());
     int section = 0;
     for (auto _ : state)
-        page.cmdTkt_Click(section++ % skylore::TicketTutorialPage::kSections);
+        sections[section++ % sections.size()]->click();
 }
 BENCHMARK(ShowTicketSection)->Unit(benchmark::kMicrosecond);
 
 void ShowSampleTicket(benchmark::State& state)
 {
     mainWindow().findChild<skylore::SSTab*>("SSTab1")->setTab(4);
-    skylore::TicketTutorialPage& page = *mainWindow().findChild<skylore::TicketTutorialPage*>();
+    auto* sample = control<QPushButton>("cmdTktSample");
     for (auto _ : state)
-        page.cmdTktSample_Click();
+        sample->click();
 }
 BENCHMARK(ShowSampleTicket)->Unit(benchmark::kMicrosecond);
 
 void ShowImportantPoints(benchmark::State& state)
 {
     mainWindow().findChild<skylore::SSTab*>("SSTab1")->setTab(4);
-    skylore::TicketTutorialPage& page = *mainWindow().findChild<skylore::TicketTutorialPage*>();
+    auto* points = control<QPushButton>("cmdTKTPoints");
     for (auto _ : state)
-        page.cmdTKTPoints_Click();
+        points->click();
 }
 BENCHMARK(ShowImportantPoints)->Unit(benchmark::kMicrosecond);
 

@@ -15,7 +15,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstdio>
 
@@ -61,20 +63,22 @@ int main(int argc, char* argv[])
     }
     selectEverything(*window);
     for (int i = 0; i < skylore::BookletCursor::kLastPage; ++i)
-        booklet->cmdFWD_Click();
+        booklet->findChild<QToolButton*>("cmdFWD")->click();
     for (int i = 0; i < skylore::BookletCursor::kLastPage; ++i)
-        booklet->cmdBack_Click();
-    for (int section = 0; section < skylore::TicketTutorialPage::kSections; ++section)
-        ticket->cmdTkt_Click(section);
-    ticket->cmdTktSample_Click();
-    ticket->cmdTKTPoints_Click();
+        booklet->findChild<QToolButton*>("cmdBack")->click();
+    for (char letter = 'A'; letter < 'A' + skylore::TicketTutorialPage::kSections; ++letter)
+        ticket->findChild<QPushButton*>(QString("cmdTkt") + letter)->click();
+    ticket->findChild<QPushButton*>("cmdTktSample")->click();
+    ticket->findChild<QPushButton*>("cmdTKTPoints")->click();
     {
         skylore::frmAbout about(window.get());
         about.show();
         skylore::frmMarquee credits(&about);
         credits.show();
+        // The timer's own signal, which only the timer may raise from code.
+        auto* timer = credits.findChild<QTimer*>("Timer1");
         for (int tick = 0; tick < 1000; ++tick)
-            credits.Timer1_Timer();
+            QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
     }
 
     const long before = residentKiB();

@@ -7,8 +7,12 @@
 #include "controls/MessageBox.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 namespace skylore::testing {
 
@@ -31,9 +35,7 @@ MainWindowFixture::MainWindowFixture()
         return true;
     }();
     Q_UNUSED(configured);
-    setMessageSink([this](const QString& title, const QString& text) {
-        messages.append({title, text});
-    });
+    setMessageSink(this);
     CommonDialog::setStarter(
         [this](const QString& program,
                const QStringList& arguments) -> std::unique_ptr<CommonDialog::Viewer> {
@@ -57,7 +59,12 @@ MainWindowFixture::~MainWindowFixture()
 {
     window_.reset();
     CommonDialog::setStarter({});
-    setMessageSink({});
+    setMessageSink(nullptr);
+}
+
+void MainWindowFixture::show(const QString& title, const QString& text)
+{
+    messages.append({title, text});
 }
 
 QAbstractItemView* itemView(const FlexGrid* grid)
@@ -108,6 +115,30 @@ QStringList items(const ListBox* list)
     for (int i = 0; i < list->ListCount(); ++i)
         texts << list->List(i);
     return texts;
+}
+
+void chooseMenuItem(QWidget* window, const char* name)
+{
+    auto* item = window->findChild<QAction*>(QString::fromLatin1(name));
+    QVERIFY2(item, name);
+    item->trigger();
+}
+
+// The event goes to the picture as the desktop delivers it, whichever window lies on top.
+void movePointerOver(QLabel* picture, QPointF scale)
+{
+    const int border = picture->frameWidth();
+    const QPointF inner(picture->width() - 2 * border, picture->height() - 2 * border);
+    const QPointF at(border + scale.x() * inner.x(), border + scale.y() * inner.y());
+    QMouseEvent move(QEvent::MouseMove, at, picture->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(picture, &move);
+}
+
+void tick(QTimer* timer)
+{
+    // The timer's own signal, which only the timer may raise from code.
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
 }
 
 } // namespace skylore::testing

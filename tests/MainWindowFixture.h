@@ -3,11 +3,15 @@
 #pragma once
 
 #include "app/frmMain.h"
+#include "controls/MessageBox.h"
 
 #include <memory>
+#include <QPointF>
 #include <QStringList>
 
 class QAbstractItemView;
+class QLabel;
+class QTimer;
 
 namespace skylore {
 class FlexGrid;
@@ -29,10 +33,10 @@ struct RecordedViewer {
     bool running = true; // false: the user has closed it
 };
 
-class MainWindowFixture {
+class MainWindowFixture : public MessageSink {
 public:
     MainWindowFixture();
-    ~MainWindowFixture();
+    ~MainWindowFixture() override;
 
     frmMain& window() { return *window_; }
     // A control or page by its class alone, where the window holds one of its kind.
@@ -46,6 +50,8 @@ public:
     bool viewersStart = true;
 
 private:
+    void show(const QString& title, const QString& text) override;
+
     std::unique_ptr<frmMain> window_;
 };
 
@@ -61,5 +67,15 @@ void clickCell(QAbstractItemView* view, int viewRow, int col);
 void clickCell(FlexGrid* grid, int viewRow, int col);
 void clickBelowLastRow(FlexGrid* grid);
 QStringList items(const ListBox* list);
+
+// The menu item of the main window by its name, chosen as a click on it chooses it.
+void chooseMenuItem(QWidget* window, const char* name);
+
+// The pointer moved over a picture, at a point in the picture's own scale: 0 at the inner
+// left and top edges, 1 at the inner right and bottom edges.
+void movePointerOver(QLabel* picture, QPointF scale);
+
+// One tick of a window's timer, as its timeout delivers it.
+void tick(QTimer* timer);
 
 } // namespace skylore::testing

@@ -65,7 +65,7 @@ void walk(QAccessibleInterface* node, QStringList& named, QStringList& unnamed, 
 class TestAccessibility : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void everyInteractiveControlHasAName()
     {
         MainWindowFixture fixture;

@@ -59,7 +59,7 @@ class TestAirports : public QObject {
         return window.isNull();
     }
 
-private Q_SLOTS:
+private slots:
     void init()
     {
         fixture = std::make_unique<MainWindowFixture>();
@@ -166,8 +166,8 @@ private Q_SLOTS:
         for (int r = 1; r < townGrid->Rows(); ++r)
             QVERIFY(townGrid->TextMatrix(r, 3) != "DHN");
         // Selecting the same state again leaves one copy: the list raises no Click for
-        // an unchanged selection, so run the handler as a second selection would.
-        finder->lstMaps_Click();
+        // an unchanged selection, so raise it as a second selection would.
+        Q_EMIT finder->findChild<ListBox*>("lstMaps")->Click();
         QCOMPARE(townGrid->Rows(), 802);
     }
 

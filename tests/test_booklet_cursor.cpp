@@ -9,7 +9,7 @@ using namespace skylore;
 class TestBookletCursor : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void atTheCover()
     {
         const BookletCursor cursor;

@@ -24,7 +24,7 @@ QStringList qtArgumentsOf(const CommandLine& command)
 class TestCommandLine : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void initTestCase() { qunsetenv("QT_QPA_PLATFORM"); }
 
     void commandLine_data()

@@ -47,7 +47,7 @@ class TestControls : public QObject {
             .center();
     }
 
-private Q_SLOTS:
+private slots:
     void formatString_data()
     {
         QTest::addColumn<QString>("format");

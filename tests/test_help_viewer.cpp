@@ -26,7 +26,7 @@ class TestHelpViewer : public QObject {
 
     // A dialog that records what it reports; with `standIn` it counts the viewers it would
     // start instead of starting Assistant.
-    std::unique_ptr<CommonDialog> dialogFor(const QString& helpFile, bool standIn)
+    std::unique_ptr<CommonDialog> dialogFor(bool standIn)
     {
         reported.clear();
         started = 0;
@@ -38,12 +38,10 @@ class TestHelpViewer : public QObject {
                     : CommonDialog::Starter());
         auto dialog = std::make_unique<CommonDialog>();
         dialog->setFailureReport([this](const QString& sentence) { reported << sentence; });
-        dialog->HelpFile = helpFile;
-        dialog->HelpCommand = CommonDialog::Command::Contents;
         return dialog;
     }
 
-private Q_SLOTS:
+private slots:
     void cleanup() { CommonDialog::setStarter({}); }
 
     void aHelpFileThatCannotBeReadIsNamed_data()
@@ -65,8 +63,8 @@ private Q_SLOTS:
         const QString path = folder.filePath(name);
         if (directory)
             QVERIFY(QDir(folder.path()).mkdir(name));
-        auto dialog = dialogFor(path, true);
-        QVERIFY(!dialog->ShowHelp());
+        auto dialog = dialogFor(true);
+        QVERIFY(!dialog->showHelp(path, CommonDialog::Command::Contents));
         QCOMPARE(started, 0);
         QCOMPARE(reported, QStringList(QString("The help file %1 cannot be shown: %2")
                                            .arg(QDir::toNativeSeparators(path), why)));
@@ -77,9 +75,9 @@ private Q_SLOTS:
         const QString helpFile = QApplication::applicationDirPath() + "/slrusa.hlp";
         if (!QFileInfo::exists(helpFile))
             QSKIP("the help files were not built (no Qt help generator)");
-        auto dialog = dialogFor(helpFile, false);
-        if (!QFileInfo(dialog->viewerProgram()).isExecutable() &&
-            QStandardPaths::findExecutable(dialog->viewerProgram()).isEmpty())
+        auto dialog = dialogFor(false);
+        if (!QFileInfo(CommonDialog::viewerProgram()).isExecutable() &&
+            QStandardPaths::findExecutable(CommonDialog::viewerProgram()).isEmpty())
             QSKIP("Qt Assistant is not installed");
         // Assistant copies the help file under the home directory before it shows it: a home
         // that is a file cannot take the copy, for any user.
@@ -89,7 +87,7 @@ private Q_SLOTS:
         const QByteArray keptData = qgetenv("XDG_DATA_HOME");
         qputenv("HOME", home.fileName().toLocal8Bit());
         qunsetenv("XDG_DATA_HOME");
-        const bool shown = dialog->ShowHelp();
+        const bool shown = dialog->showHelp(helpFile, CommonDialog::Command::Contents);
         qputenv("HOME", keptHome);
         if (!keptData.isEmpty())
             qputenv("XDG_DATA_HOME", keptData);

@@ -52,7 +52,7 @@ class TestHelpLine : public QObject {
         QTest::mouseMove(control, at.isNull() ? control->rect().center() : at);
     }
 
-private Q_SLOTS:
+private slots:
     void init() { fixture = std::make_unique<MainWindowFixture>(); }
     void cleanup() { fixture.reset(); }
 

@@ -29,7 +29,7 @@ class TestMainWindow : public QObject {
 
     std::unique_ptr<MainWindowFixture> fixture;
 
-private Q_SLOTS:
+private slots:
     void init() { fixture = std::make_unique<MainWindowFixture>(); }
     void cleanup() { fixture.reset(); }
 

@@ -50,7 +50,7 @@ PlannedTrip tripThrough(const QStringList& codes)
 class TestPlanner : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void clockChangeInWords_data()
     {
         QTest::addColumn<int>("seconds");

@@ -72,7 +72,7 @@ class TestPlannerWindow : public QObject {
         control<QAction>(command)->trigger();
     }
 
-private Q_SLOTS:
+private slots:
     void init()
     {
         fixture = std::make_unique<MainWindowFixture>();

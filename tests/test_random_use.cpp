@@ -93,14 +93,16 @@ class TestRandomUse : public QObject {
                                            Qt::Key_Shift, Qt::Key_A, Qt::Key_Space};
             for (int i = pick(12); i > 0 && about->isVisible(); --i) {
                 if (pick(4) == 0) {
-                    about->picIcon_MouseMove(random.generateDouble(), random.generateDouble());
+                    movePointerOver(about->findChild<QLabel*>("picIcon"),
+                                    {random.generateDouble(), random.generateDouble()});
                     continue;
                 }
                 QTimer::singleShot(0, this, [this] {
                     if (auto* credits =
                             qobject_cast<frmMarquee*>(QApplication::activeModalWidget())) {
+                        auto* timer = credits->findChild<QTimer*>("Timer1");
                         for (int t = pick(300); t > 0; --t)
-                            credits->Timer1_Timer();
+                            tick(timer);
                         credits->close();
                     }
                 });
@@ -109,7 +111,7 @@ class TestRandomUse : public QObject {
             if (about->isVisible())
                 QTest::keyClick(about, pick(2) ? Qt::Key_Escape : Qt::Key_Return);
         });
-        w().mnuAbout_Click();
+        chooseMenuItem(&w(), "mnuAbout");
     }
 
     void act()
@@ -266,7 +268,7 @@ class TestRandomUse : public QObject {
         QVERIFY2(!modal, modal ? qPrintable(modal->windowTitle() + " is still open") : "");
     }
 
-private Q_SLOTS:
+private slots:
     void init()
     {
         fixture = std::make_unique<MainWindowFixture>();

@@ -40,12 +40,11 @@ const Trip::Leg kAbileneDallas{"Abilene TX", "Dallas TX", 163};
 class TestTrip : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void lineOfALeg()
     {
         const QString line = Trip::line(kAberdeenMinneapolis);
         QCOMPARE(line, QString("Aberdeen SD  -  Minneapolis MN  =  257"));
-        QCOMPARE(line.size(), 38);
     }
 
     void addingKeepsListOrder_data()

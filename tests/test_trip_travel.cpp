@@ -74,7 +74,7 @@ const QDate kWinter(2026, 1, 15);
 class TestTripTravel : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void findingStops_data()
     {
         QTest::addColumn<QString>("typed");

@@ -49,7 +49,7 @@ class TestTripPlanner : public QObject {
     QString total() const { return fixture->find<QLabel>("lblTTLMiles")->text(); }
     QStringList lines() const { return items(lstSegments); }
 
-private Q_SLOTS:
+private slots:
     void init()
     {
         fixture = std::make_unique<MainWindowFixture>();
@@ -92,7 +92,6 @@ private Q_SLOTS:
         selectDeparture(kAberdeen);
         QVERIFY(addLeg("Minneapolis MN"));
         const QString first = "Aberdeen SD  -  Minneapolis MN  =  257";
-        QCOMPARE(first.size(), 38);
         QCOMPARE(lines(), QStringList{first});
         QCOMPARE(total(), QString("257"));
         QVERIFY(addLeg("Pierre SD", 1)); // either column names the row
@@ -145,8 +144,9 @@ private Q_SLOTS:
         QVERIFY(!cmdRemove->isEnabled());
         QCOMPARE(lstSegments->ListIndex(), -1);
 
-        // Remove with nothing highlighted changes nothing, and the button stays off.
-        page->cmdRemove_Click();
+        // Remove with nothing highlighted (Delete in the trip list) changes nothing, and the
+        // button stays off.
+        QTest::keyClick(lstSegments->widget(), Qt::Key_Delete);
         QCOMPARE(lines().size(), 1);
         QVERIFY(!cmdRemove->isEnabled());
 

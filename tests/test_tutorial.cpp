@@ -71,7 +71,7 @@ class TestTutorial : public QObject {
     }
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-private Q_SLOTS:
+private slots:
     void init()
     {
         fixture = std::make_unique<MainWindowFixture>();
@@ -208,13 +208,16 @@ private Q_SLOTS:
 
     void handlersKeepThePageAtTheEnds()
     {
-        // A turn asked for at an end, as a click that arrived there would ask.
-        booklet->cmdBack_Click();
+        // A turn asked for at an end, as a click that arrived there would ask: the buttons'
+        // signal, which a disabled button would not raise for a real click.
+        auto* back = find<QToolButton>("cmdBack");
+        auto* forward = find<QToolButton>("cmdFWD");
+        Q_EMIT back->clicked();
         QCOMPARE(booklet->page(), 0);
         checkBookletInvariant();
         for (int page = 1; page <= 11; ++page)
-            booklet->cmdFWD_Click();
-        booklet->cmdFWD_Click();
+            Q_EMIT forward->clicked();
+        Q_EMIT forward->clicked();
         QCOMPARE(booklet->page(), 11);
         checkBookletInvariant();
     }

@@ -63,8 +63,9 @@ IconHover* iconHoverOf(QObject* owner)
 
 } // namespace
 
-frmAbout::frmAbout(QWidget* owner)
-    : QDialog(owner), hover_(iconHoverOf(owner ? static_cast<QObject*>(owner) : this))
+frmAbout::frmAbout(QWidget* owner, CreditsOpener openCredits)
+    : QDialog(owner), hover_(iconHoverOf(owner ? static_cast<QObject*>(owner) : this)),
+      openCredits_(std::move(openCredits))
 {
     setObjectName("frmAbout");
     const QString product = QString::fromUtf8(data::kProductTitle);
@@ -86,7 +87,7 @@ frmAbout::frmAbout(QWidget* owner)
 
     LabelLook title;
     title.font = windowFont("Arial", 18);
-    title.text = rgb(0x800000);
+    title.text = kMaroon;
     title.border = true;
     title.align = Qt::AlignHCenter;
     lblTitle = makeLabel(this, "lblTitle", kLblTitle, product, title);
@@ -103,8 +104,8 @@ frmAbout::frmAbout(QWidget* owner)
     description.border = true;
     lblDescription = makeLabel(this, "lblDescription", kLblDescription, kDescription, description);
     LabelLook disclaimer = description;
-    disclaimer.back = rgb(0xFFFFFF);
-    disclaimer.text = rgb(0x800000);
+    disclaimer.back = kWhite;
+    disclaimer.text = kMaroon;
     lblDisclaimer = makeLabel(this, "lblDisclaimer", kLblDisclaimer, kDisclaimer, disclaimer);
     lblDisclaimer->setContentsMargins(kDisclaimerMargins);
 
@@ -113,10 +114,11 @@ frmAbout::frmAbout(QWidget* owner)
     // OK is also the cancel button: Esc reaches reject(), which closes like OK.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    showCredits = [](QWidget* creditsOwner) {
-        frmMarquee marquee(creditsOwner);
-        marquee.exec();
-    };
+    if (!openCredits_)
+        openCredits_ = [](QWidget* creditsOwner) {
+            frmMarquee marquee(creditsOwner);
+            marquee.exec();
+        };
     drawTitleBarWhereNeeded(this);
     Form_Load();
 }
@@ -193,7 +195,7 @@ void frmAbout::Form_KeyDown(int key)
 
 void frmAbout::credits()
 {
-    showCredits(this);
+    openCredits_(this);
 }
 
 int frmAbout::IconHoverX() const

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 
@@ -15,24 +17,26 @@ class IconHover;
 class frmAbout : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAbout(QWidget* owner);
-
-    // The pointer over the icon, in the icon's scale (0 at its inner left and top edges,
-    // 1 at its inner right and bottom edges).
-    void picIcon_MouseMove(double x, double y);
-    void Form_KeyDown(int key);
-    void credits();
+    // Opens the credits window over its owner.
+    using CreditsOpener = std::function<void(QWidget* owner)>;
+    // The credits open in the credits window unless another opener is given (a test's, which
+    // must not wait in a modal loop).
+    explicit frmAbout(QWidget* owner, CreditsOpener openCredits = {});
 
     QString KeyTrail() const { return keyTrail_; }
     int IconHoverX() const;
     int IconHoverY() const;
 
-    // Opens the credits window; tests replace it to avoid a modal loop.
-    std::function<void(QWidget* owner)> showCredits;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private slots:
+    // The pointer over the icon, in the icon's scale (0 at its inner left and top edges,
+    // 1 at its inner right and bottom edges).
+    void picIcon_MouseMove(double x, double y);
+    void Form_KeyDown(int key);
+    void credits();
 
 private:
     void Form_Load();
@@ -50,6 +54,7 @@ private:
     // they are kept on the owner, the main window, which lives as long as the program.
     IconHover* hover_;
     QString keyTrail_;
+    CreditsOpener openCredits_;
 };
 
 } // namespace skylore

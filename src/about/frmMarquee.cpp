@@ -42,7 +42,7 @@ frmMarquee::frmMarquee(QWidget* owner) : QDialog(owner)
                    Qt::WindowCloseButtonHint);
     setFixedSize(pixels(kClientWidth), pixels(kClientHeight));
     QPalette blue = palette();
-    blue.setColor(QPalette::Window, rgb(0x0000FF));
+    blue.setColor(QPalette::Window, kBlue);
     setPalette(blue);
     setAutoFillBackground(true);
 
@@ -50,13 +50,13 @@ frmMarquee::frmMarquee(QWidget* owner) : QDialog(owner)
     Picture1->setObjectName("Picture1");
     placeAt(Picture1, kPicture1);
     QPalette yellow = Picture1->palette();
-    yellow.setColor(QPalette::Window, rgb(0xFFFF80));
+    yellow.setColor(QPalette::Window, kPaleYellow);
     Picture1->setPalette(yellow);
     Picture1->setAutoFillBackground(true);
 
     LabelLook line;
     line.font = windowFont("Comic Sans MS", 9.75, true);
-    line.back = rgb(0xFFFF80);
+    line.back = kPaleYellow;
     Label1 = makeLabel(Picture1, "Label1", {0, kLabelTop, 0, kLabelHeight}, kCreditsText, line);
     Label1->setWordWrap(false);
     Label1->resize(Label1->sizeHint().width(), pixels(kLabelHeight));
@@ -66,7 +66,7 @@ frmMarquee::frmMarquee(QWidget* owner) : QDialog(owner)
         auto* plane = new QLabel(this);
         plane->setObjectName(QStringLiteral("Image%1").arg(i + 1));
         placeAt(plane, {kPlanes[i].x(), kPlanes[i].y(), kPlaneSize, kPlaneSize});
-        plane->setPixmap(picture(":/icons/plane.png"));
+        plane->setPixmap(picture(planePicture()));
         plane->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 

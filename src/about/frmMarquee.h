@@ -14,8 +14,6 @@ class frmMarquee : public QDialog {
 public:
     explicit frmMarquee(QWidget* owner);
 
-    void Timer1_Timer();
-
     // The credits line's left edge in twips from the strip's inner left edge.
     double labelLeft() const { return labelLeft_; }
     void setLabelLeft(double twips);
@@ -26,6 +24,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private slots:
+    void Timer1_Timer();
 
 private:
     void Form_Load();

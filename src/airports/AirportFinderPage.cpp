@@ -1,5 +1,6 @@
 #include "AirportFinderPage.h"
 
+#include "controls/Accessibility.h"
 #include "controls/Announcer.h"
 #include "controls/BusyPointer.h"
 #include "controls/Controls.h"
@@ -80,8 +81,13 @@ void AirportFinderPage::LoadDecode()
 
 void AirportFinderPage::LoadStates()
 {
-    for (const char* name : data::kStateNames)
-        lstMaps->AddItem(QString::fromLatin1(name));
+    // The finder's blocks, maps and postal codes are indexed by list position: the list must
+    // put every state at its index in the table.
+    for (int index = 0; index < data::kStateCount; ++index) {
+        [[maybe_unused]] const int position =
+            lstMaps->AddItem(QString::fromLatin1(data::kStateNames[index]));
+        Q_ASSERT(position == index);
+    }
 }
 
 HelpTexts AirportFinderPage::helpTexts() const
@@ -96,7 +102,7 @@ HelpTexts AirportFinderPage::helpTexts() const
                    "approximate airport locations in and around that state."},
         {MSFlxGridDecode->widget(), "Scroll to find the city/airport name for a 3 letter code."},
         {MSFlxGridAF->widget(), "Select a city from this list to find it's nearest airport.",
-         HelpText::Shown::OnClick},
+         MSFlxGridAF},
     };
 }
 
@@ -114,8 +120,8 @@ void AirportFinderPage::lstMaps_Click()
     else
         LoadAFC();
     MSFlxGridAF->setFormatString(kFinderHeader);
-    // The header is row 0.
-    announcer_->announce(QStringLiteral("%1 towns").arg(MSFlxGridAF->Rows() - 1));
+    announcer_->announce(
+        QStringLiteral("%1 towns").arg(MSFlxGridAF->Rows() - MSFlxGridAF->FixedRows()));
 }
 
 void AirportFinderPage::showTown(int position, int index)
@@ -124,8 +130,8 @@ void AirportFinderPage::showTown(int position, int index)
         lstMaps->setListIndex(position);
     lstMaps->showListIndex();
     if (index >= 0) {
-        // The header is row 0.
-        MSFlxGridAF->setCurrentCell(index + 1, 0);
+        // The town's row lies below the header's fixed rows.
+        MSFlxGridAF->setCurrentCell(MSFlxGridAF->FixedRows() + index, 0);
         MSFlxGridAF->centreCurrentRow();
     }
     MSFlxGridAF->widget()->setFocus();

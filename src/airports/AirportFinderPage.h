@@ -24,9 +24,6 @@ public:
     void LoadDecode();
     void LoadStates();
 
-    // Selecting a state shows its map and its towns under the header string.
-    void lstMaps_Click();
-
     // Shows a town as a user finds it: its state selected as a click selects it, then the
     // town's row (`index` in the state's block) the grid's current row, in view. With index
     // -1 (a town the Finder does not list) the state alone.
@@ -35,6 +32,10 @@ public:
     void showDecodeRow(int row);
 
     HelpTexts helpTexts() const;
+
+private slots:
+    // Selecting a state shows its map and its towns under the header string.
+    void lstMaps_Click();
 
 private:
     // The state loaders; each holds the blocks of a range of list positions.

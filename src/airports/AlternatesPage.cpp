@@ -1,5 +1,6 @@
 #include "AlternatesPage.h"
 
+#include "controls/Accessibility.h"
 #include "controls/Controls.h"
 #include "controls/FlexGrid.h"
 #include "data/alternates.h"

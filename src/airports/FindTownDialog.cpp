@@ -1,6 +1,6 @@
 #include "FindTownDialog.h"
 
-#include "controls/Controls.h"
+#include "controls/Accessibility.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

@@ -1,6 +1,7 @@
 #include "Application.h"
 
-#include "controls/Controls.h"
+#include "controls/Fonts.h"
+#include "controls/Palette.h"
 #include "controls/Pictures.h"
 #include "data/product.h"
 

@@ -128,24 +128,28 @@ void CommonDialog::setStarter(Starter s)
 
 CommonDialog::~CommonDialog() = default;
 
-QString CommonDialog::viewerProgram() const
+QString CommonDialog::viewerProgram()
 {
     // Debian keeps Assistant with Qt's own tools rather than on PATH.
     const QFileInfo beside(QLibraryInfo::path(QLibraryInfo::BinariesPath) + "/assistant");
     return beside.isExecutable() ? beside.filePath() : QStringLiteral("assistant");
 }
 
-QStringList CommonDialog::viewerArguments() const
+namespace {
+
+QStringList viewerArguments(const QString& file)
 {
-    return {"-collectionFile", HelpFile, "-enableRemoteControl"};
+    return {"-collectionFile", file, "-enableRemoteControl"};
 }
 
-QString CommonDialog::viewerCommands() const
+// The remote-control line that tells a viewer what to show.
+QString viewerCommands(CommonDialog::Command command, const QString& topic)
 {
-    switch (HelpCommand) {
+    using Command = CommonDialog::Command;
+    switch (command) {
     case Command::Topic:
-        return "activateIdentifier " + HelpTopic + ";syncContents";
-    case Command::Finder:
+        return "activateIdentifier " + topic + ";syncContents";
+    case Command::HelpTopics:
         return QStringLiteral("show index;show search;show contents");
     case Command::Contents:
         return QStringLiteral("show contents");
@@ -154,6 +158,8 @@ QString CommonDialog::viewerCommands() const
     }
     return {};
 }
+
+} // namespace
 
 void CommonDialog::setFailureReport(FailureReport report)
 {
@@ -177,36 +183,36 @@ QString CommonDialog::unreadable(const QString& helpFile) const
     return {};
 }
 
-bool CommonDialog::ShowHelp()
+bool CommonDialog::showHelp(const QString& file, Command command, const QString& topic)
 {
-    std::unique_ptr<Viewer>& viewer = viewers_[HelpFile];
+    std::unique_ptr<Viewer>& viewer = viewers_[file];
     if (!viewer || !viewer->isRunning()) {
         viewer.reset();
-        if (const QString why = unreadable(HelpFile); !why.isEmpty()) {
+        if (const QString why = unreadable(file); !why.isEmpty()) {
             report(why);
             return false;
         }
-        viewer = starter() ? starter()(viewerProgram(), viewerArguments())
-                           : startAssistant(viewerProgram(), viewerArguments());
+        viewer = starter() ? starter()(viewerProgram(), viewerArguments(file))
+                           : startAssistant(viewerProgram(), viewerArguments(file));
         if (!viewer) {
             report(QStringLiteral("The help viewer (Qt Assistant) could not be started, so %1 "
                                   "cannot be shown. Please check that Qt Assistant is "
                                   "installed.")
-                       .arg(QDir::toNativeSeparators(HelpFile)));
+                       .arg(QDir::toNativeSeparators(file)));
             return false;
         }
-        viewer->failed = [this, file = QDir::toNativeSeparators(HelpFile)](const QString& why) {
+        viewer->failed = [this, name = QDir::toNativeSeparators(file)](const QString& why) {
             report(why.isEmpty()
                        ? QStringLiteral("The help file %1 cannot be shown: the help viewer "
                                         "(Qt Assistant) ended with an error.")
-                             .arg(file)
+                             .arg(name)
                        : QStringLiteral("The help file %1 cannot be shown. The help viewer "
                                         "(Qt Assistant) said: %2")
-                             .arg(file, why));
+                             .arg(name, why));
         };
         endOnTerminationSignals();
     }
-    viewer->send(viewerCommands());
+    viewer->send(viewerCommands(command, topic));
     return true;
 }
 

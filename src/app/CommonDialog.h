@@ -1,5 +1,5 @@
 // Opens the program's help files in the help viewer (Qt Assistant), as the menus and
-// F1 ask for them: set HelpFile, HelpCommand (and HelpTopic), then ShowHelp. One viewer
+// F1 ask for them, in one call: showHelp(file, command, topic). One viewer
 // runs per help file: a later request for the same file goes to it and brings it to the
 // front, and the viewers close when the program ends, also when a signal ends it. A help
 // file that cannot be shown is reported in a sentence that names it and says why.
@@ -18,35 +18,29 @@ public:
     // What the viewer shows.
     enum class Command {
         None,
-        Topic,    // the topic named by HelpTopic
-        Contents, // the contents topic
-        Finder,   // the topic finder: contents, index, search
+        Topic,      // the topic named by showHelp's topic
+        Contents,   // the contents topic
+        HelpTopics, // the Help Topics window: contents, index, search
     };
-
-    QString HelpFile;
-    Command HelpCommand = Command::None;
-    QString HelpTopic; // a topic identifier of the help file, for Command::Topic
 
     CommonDialog() = default;
     ~CommonDialog();
     CommonDialog(const CommonDialog&) = delete;
     CommonDialog& operator=(const CommonDialog&) = delete;
 
-    // Starts the viewer for HelpFile unless it runs already, tells it what to show and
+    // Starts the viewer for the help file unless it runs already, tells it what to show and
     // returns at once; false when the file is missing or unreadable or the viewer could not
     // be started, which the failure report is told. A viewer that ends with an error later
-    // (it could not open the file, or not write its copy of it) is reported then.
-    bool ShowHelp();
+    // (it could not open the file, or not write its copy of it) is reported then. The topic
+    // is an identifier of the help file, for Command::Topic.
+    bool showHelp(const QString& file, Command command, const QString& topic = {});
 
     // Told which help file could not be shown and why, in sentences a user can act on.
     using FailureReport = std::function<void(const QString& sentence)>;
     void setFailureReport(FailureReport report);
 
-    // The program and arguments that start a viewer, and the remote-control line that tells
-    // a viewer what to show for HelpCommand.
-    QString viewerProgram() const;
-    QStringList viewerArguments() const;
-    QString viewerCommands() const;
+    // The program that starts a viewer.
+    static QString viewerProgram();
 
     // A started viewer, told what to show on its standard input. It calls `failed` with its
     // own words when it ends with an error.

@@ -1,6 +1,6 @@
 #include "HelpLine.h"
 
-#include "controls/FlexGridView.h"
+#include "controls/FlexGrid.h"
 #include "controls/SSTab.h"
 
 #include <QEvent>
@@ -22,10 +22,8 @@ void HelpLine::watch(const HelpTexts& texts)
         QWidget* control = entry.control;
         const QString text = entry.text;
         control->setAccessibleDescription(text);
-        if (entry.shown == HelpText::Shown::OnClick) {
-            auto* grid = qobject_cast<FlexGridView*>(control);
-            Q_ASSERT(grid);
-            connect(grid, &FlexGridView::Click, lblHelp_,
+        if (entry.shownOnClickOf) {
+            connect(entry.shownOnClickOf, &FlexGrid::Click, lblHelp_,
                     [this, text] { lblHelp_->setText(text); });
             continue;
         }

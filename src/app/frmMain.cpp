@@ -24,6 +24,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace skylore {
 
 namespace {
@@ -78,16 +80,20 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     bookletPage = new BookletPage;
     ticketPage = new TicketTutorialPage;
     finderPage = new AirportFinderPage;
-    SSTab1->addPage(startPage, "Sk&ylore USA");
-    SSTab1->addPage(mileagePage, "&Mileage");
-    SSTab1->addPage(alternatesPage, "Alter&nate Airports");
-    SSTab1->addPage(bookletPage, "C&ontract of Carriage");
-    SSTab1->addPage(ticketPage, "Airline Tic&ket Tutorial");
-    SSTab1->addPage(finderPage, "Airport &Finder");
+    pages = {
+        {startPage, "Sk&ylore USA", "skylore.startpage"},
+        {mileagePage, "&Mileage", "skylore.mileage"},
+        {alternatesPage, "Alter&nate Airports", "skylore.alternates"},
+        {bookletPage, "C&ontract of Carriage", "skylore.carriage"},
+        {ticketPage, "Airline Tic&ket Tutorial", "skylore.tutorial"},
+        {finderPage, "Airport &Finder", "skylore.airportfinder"},
+    };
+    for (const Page& page : pages)
+        SSTab1->addPage(page.widget, page.caption);
 
     LabelLook help;
     help.font = windowFont("Arial", 8.25);
-    help.text = rgb(0x404040);
+    help.text = kDarkGrey;
     help.border = true;
     lblHelp = makeLabel(client, "lblHelp", kLblHelp, QString(), help);
     lblHelp->setToolTip("As you move the cursor over sections of the program, useful help tips "
@@ -121,7 +127,7 @@ void frmMain::Form_Load()
     mileagePage->startTrip();
     bookletPage->openAtCover();
     ticketPage->showBlankTicket();
-    SSTab1->setTab(0);
+    SSTab1->setTab(pageIndex(startPage));
     unsetCursor();
 }
 
@@ -156,7 +162,7 @@ void frmMain::fitWorkArea()
 
 void frmMain::mnuHelp_Click()
 {
-    showHelpFile("slrusa.hlp", CommonDialog::Command::Finder);
+    showHelpFile("slrusa.hlp", CommonDialog::Command::HelpTopics);
 }
 
 void frmMain::mnuGlossary_Click()
@@ -166,20 +172,13 @@ void frmMain::mnuGlossary_Click()
 
 void frmMain::showApplicationHelp()
 {
-    // The help topic of each page, in page order: identifiers of the program help.
-    static const char* const kPageTopics[] = {"skylore.startpage",  "skylore.mileage",
-                                              "skylore.alternates", "skylore.carriage",
-                                              "skylore.tutorial",   "skylore.airportfinder"};
-    showHelpFile("Slrusa.hlp", CommonDialog::Command::Topic, kPageTopics[SSTab1->Tab()]);
+    showHelpFile("Slrusa.hlp", CommonDialog::Command::Topic, pages.at(SSTab1->Tab()).helpTopic);
 }
 
 void frmMain::showHelpFile(const QString& fileName, CommonDialog::Command command,
                            const QString& topic)
 {
-    CommonDialog1.HelpFile = helpFilePath(fileName);
-    CommonDialog1.HelpCommand = command;
-    CommonDialog1.HelpTopic = topic;
-    CommonDialog1.ShowHelp();
+    CommonDialog1.showHelp(helpFilePath(fileName), command, topic);
 }
 
 void frmMain::mnuAbout_Click()
@@ -201,14 +200,14 @@ void frmMain::mnuFindTown_Click()
 // The Airport Finder page opened as by its tab, then the town shown by the page itself.
 void frmMain::showTown(int position, int index)
 {
-    SSTab1->setTab(5);
+    SSTab1->setTab(pageIndex(finderPage));
     finderPage->showTown(position, index);
     activateWindow();
 }
 
 void frmMain::showDecodeRow(int row)
 {
-    SSTab1->setTab(5);
+    SSTab1->setTab(pageIndex(finderPage));
     finderPage->showDecodeRow(row);
     activateWindow();
 }
@@ -250,6 +249,14 @@ void frmMain::planMileageTrip()
         stops << stopOf(leg.destination, leg.toCode);
     }
     tripPlanner()->showStops(stops);
+}
+
+int frmMain::pageIndex(const QWidget* page) const
+{
+    const auto found = std::find_if(pages.begin(), pages.end(),
+                                    [page](const Page& entry) { return entry.widget == page; });
+    Q_ASSERT(found != pages.end());
+    return int(found - pages.begin());
 }
 
 void frmMain::mnuExit_Click()

@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <vector>
+
 class QLabel;
 
 namespace skylore {
@@ -28,6 +30,7 @@ class frmMain : public QMainWindow {
 public:
     explicit frmMain(QWidget* parent = nullptr);
 
+private slots:
     void mnuHelp_Click();
     void mnuGlossary_Click();
     void mnuAbout_Click();
@@ -50,6 +53,7 @@ private:
     void planMileageTrip();
     frmTripPlanner* tripPlanner();
     void showPlannerHelp(); // F1 in the planner
+    int pageIndex(const QWidget* page) const;
 
     // The window's controls are its own: tests find them by objectName, as a screen reader
     // finds them by accessible name.
@@ -62,6 +66,13 @@ private:
     BookletPage* bookletPage;
     TicketTutorialPage* ticketPage;
     AirportFinderPage* finderPage;
+    // The pages in tab order, each with its tab's caption and its topic in the program help.
+    struct Page {
+        QWidget* widget;
+        const char* caption;
+        const char* helpTopic;
+    };
+    std::vector<Page> pages;
     QLabel* lblHelp;
     HelpLine* helpLine;
     MainMenu menu;

@@ -6,32 +6,6 @@
 
 namespace skylore {
 
-QFont windowFont(const QString& family, double points, bool bold, bool italic)
-{
-    // Liberation and Comic Neue are metric-compatible with the fonts the layout was drawn
-    // for, so captions keep their widths; System was a sans-serif bitmap font.
-    static const QHash<QString, QString> substitutes = {
-        {"Arial", "Liberation Sans"},    {"MS Sans Serif", "Liberation Sans"},
-        {"System", "Liberation Sans"},   {"Times New Roman", "Liberation Serif"},
-        {"Comic Sans MS", "Comic Neue"},
-    };
-    QFont font(substitutes.value(family, family));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-QFont defaultFont()
-{
-    return windowFont("MS Sans Serif", 8.25);
-}
-
-QColor rgb(unsigned value)
-{
-    return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
-}
-
 QLabel* makeLabel(QWidget* parent, const char* name, TwipsRect place, const QString& caption,
                   const LabelLook& look)
 {
@@ -72,52 +46,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, TwipsRect place, cons
     button->setFont(font);
     button->setAccessibleName(withoutAccessKey(caption));
     return button;
-}
-
-namespace {
-class FontOnShow : public QObject {
-public:
-    FontOnShow(QWidget* control, const QFont& font) : QObject(control), font_(font)
-    {
-        control->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) {
-            watched->removeEventFilter(this);
-            static_cast<QWidget*>(watched)->setFont(font_);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QFont font_;
-};
-} // namespace
-
-void setFontWhenShown(QWidget* control, const QFont& font)
-{
-    if (control->isVisible())
-        control->setFont(font);
-    else
-        new FontOnShow(control, font);
-}
-
-void nameByHeading(QWidget* control, QLabel* heading)
-{
-    control->setAccessibleName(heading->text());
-    heading->setBuddy(control);
-}
-
-QString withoutAccessKey(QString caption)
-{
-    // "&&" stands for a literal ampersand; a single "&" only marks the access key.
-    caption.replace("&&", QChar(0x1));
-    caption.remove('&');
-    caption.replace(QChar(0x1), "&");
-    return caption;
 }
 
 } // namespace skylore

@@ -1,6 +1,6 @@
 #include "FlexGridModel.h"
 
-#include "Controls.h"
+#include "Palette.h"
 
 #include <algorithm>
 

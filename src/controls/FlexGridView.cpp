@@ -1,8 +1,8 @@
 #include "FlexGridView.h"
 
 #include "Announcer.h"
-#include "Controls.h"
 #include "FlexGridModel.h"
+#include "Fonts.h"
 #include "Twips.h"
 
 #include <QApplication>

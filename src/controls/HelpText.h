@@ -9,14 +9,14 @@ class QWidget;
 
 namespace skylore {
 
-struct HelpText {
-    // Most texts show while the pointer moves over the control; a grid may show its text when
-    // it is clicked instead.
-    enum class Shown { OnPointer, OnClick };
+class FlexGrid;
 
+struct HelpText {
     QWidget* control;
     QString text;
-    Shown shown = Shown::OnPointer;
+    // Most texts show while the pointer moves over the control; a grid may show its text when
+    // it is clicked instead: the grid whose control this is.
+    const FlexGrid* shownOnClickOf = nullptr;
 };
 
 using HelpTexts = QList<HelpText>;

@@ -77,11 +77,10 @@ ListBox::~ListBox()
         delete view_;
 }
 
-void ListBox::AddItem(const QString& text)
+int ListBox::AddItem(const QString& text)
 {
     Q_ASSERT(items_);
-    if (items_)
-        items_->add(text);
+    return items_ ? items_->add(text) : -1;
 }
 
 void ListBox::RemoveItem(int position)

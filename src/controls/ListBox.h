@@ -28,8 +28,9 @@ public:
     ~ListBox() override;
 
     // Only for a list box with its own items. A sorted list puts the item at its place in
-    // the list order, after any equal items; an unsorted one adds it at the end.
-    void AddItem(const QString& text);
+    // the list order, after any equal items; an unsorted one adds it at the end. Returns the
+    // item's position, or -1 for a list box that shows another model.
+    int AddItem(const QString& text);
     void RemoveItem(int position);
     void Clear();
     int ListCount() const;

@@ -7,23 +7,23 @@
 namespace skylore {
 
 namespace {
-MessageSink& sink()
+MessageSink*& sink()
 {
-    static MessageSink installed;
+    static MessageSink* installed = nullptr;
     return installed;
 }
 } // namespace
 
-void setMessageSink(MessageSink s)
+void setMessageSink(MessageSink* s)
 {
-    sink() = std::move(s);
+    sink() = s;
 }
 
 void showMessage(QWidget* parent, const QString& text)
 {
     const QString title = QString::fromUtf8(data::kProductTitle);
     if (sink()) {
-        sink()(title, text);
+        sink()->show(title, text);
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);

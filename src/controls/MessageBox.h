@@ -1,8 +1,7 @@
-// Message boxes carry the application's title and an OK button only. Tests replace the
-// box with a recorder, so that a modal box never blocks them.
+// Message boxes carry the application's title and an OK button only. Tests pass in a
+// recorder in place of the box, so that a modal box never blocks them.
 #pragma once
 
-#include <functional>
 #include <QString>
 
 class QWidget;
@@ -11,8 +10,14 @@ namespace skylore {
 
 void showMessage(QWidget* parent, const QString& text);
 
-using MessageSink = std::function<void(const QString& title, const QString& text)>;
-// Installs a sink in place of the real box; an empty sink restores the box.
-void setMessageSink(MessageSink sink);
+// Where messages go instead of a box.
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    virtual void show(const QString& title, const QString& text) = 0;
+};
+// Sends every message to the sink, which outlives its use, in place of the real box; null
+// restores the box.
+void setMessageSink(MessageSink* sink);
 
 } // namespace skylore

@@ -184,6 +184,21 @@ QString sampleTicketPicture()
     return QStringLiteral(":/ticket/sample.png");
 }
 
+QString bookletBackArrow()
+{
+    return QStringLiteral(":/booklet/back.png");
+}
+
+QString bookletForwardArrow()
+{
+    return QStringLiteral(":/booklet/forward.png");
+}
+
+QString planePicture()
+{
+    return QStringLiteral(":/icons/plane.png");
+}
+
 QString programIcon()
 {
     return QStringLiteral(":/icons/skylore.png");

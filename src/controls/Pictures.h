@@ -32,6 +32,9 @@ QString imgTKTPoints();
 QString usaPicture();                      // the start page's picture
 QString ticketSectionPicture(int section); // an enlarged ticket section, A (0) to N (13)
 QString sampleTicketPicture();
+QString bookletBackArrow();    // the booklet's Back button
+QString bookletForwardArrow(); // the booklet's Forward button
+QString planePicture();        // the credits window's planes
 QString programIcon();
 
 } // namespace skylore

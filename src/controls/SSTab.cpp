@@ -1,6 +1,7 @@
 #include "SSTab.h"
 
-#include "Controls.h"
+#include "Accessibility.h"
+#include "Fonts.h"
 
 #include <functional>
 #include <QApplication>

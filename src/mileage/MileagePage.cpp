@@ -1,5 +1,6 @@
 #include "MileagePage.h"
 
+#include "controls/Accessibility.h"
 #include "controls/Announcer.h"
 #include "controls/BusyPointer.h"
 #include "controls/Controls.h"
@@ -119,8 +120,13 @@ void MileagePage::copyTrip() const
 
 void MileagePage::LoadMileCities()
 {
-    for (const char* name : data::kMileCities)
-        lstCities->AddItem(QString::fromLatin1(name));
+    // The partner table is indexed by list position: the sorted list must put every city at
+    // its index in the table, which the table's own order guarantees.
+    for (int index = 0; index < data::kMileCityCount; ++index) {
+        [[maybe_unused]] const int position =
+            lstCities->AddItem(QString::fromLatin1(data::kMileCities[index]));
+        Q_ASSERT(position == index);
+    }
 }
 
 void MileagePage::startTrip()
@@ -186,14 +192,17 @@ void MileagePage::MSFlxCityMile_Click()
     const int row = MSFlxCityMile->MouseRow();
     if (row < 0)
         return;
-    // The grid holds the partner entry of the selected departure, one row per partner row.
+    // The grid holds the partner entry of the selected departure, one row per partner row
+    // below its fixed rows.
     const int departure = lstCities->ListIndex();
-    const Trip::Leg leg{lstCities->List(departure),
-                        MSFlxCityMile->TextMatrix(row, 0),
-                        data::partnerRow(departure, row).miles,
+    const int partnerRow = row - MSFlxCityMile->FixedRows();
+    const data::PartnerRow partner = data::partnerRow(departure, partnerRow);
+    const Trip::Leg leg{QString::fromLatin1(data::kMileCities[departure]),
+                        QString(cellText(partner.destination)),
+                        partner.miles,
                         false,
                         cityAirport(departure),
-                        partnerAirport(departure, row)};
+                        partnerAirport(departure, partnerRow)};
     // The pair's destination is left highlighted, whichever of its cells was clicked.
     MSFlxCityMile->setCurrentCell(row, 0);
     trip_->add(leg);

@@ -27,14 +27,6 @@ public:
     void LoadMileCities();
     void startTrip();
 
-    // Handlers.
-    void lstCities_Click();
-    void CityMilesA();
-    void MSFlxCityMile_Click();
-    void lstSegments_Click();
-    void cmdRemove_Click();
-    void cmdClearMileage_Click();
-
     const Trip& trip() const { return *trip_; }
     HelpTexts helpTexts() const;
 
@@ -43,7 +35,15 @@ protected:
     // and Ctrl+C copies the highlighted lines, with the total when they are the whole trip.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+private slots:
+    void lstCities_Click();
+    void MSFlxCityMile_Click();
+    void lstSegments_Click();
+    void cmdRemove_Click();
+    void cmdClearMileage_Click();
+
 private:
+    void CityMilesA();
     void showTotal();
     void copyTrip() const;
     void announceTotalAfter(const QString& change);

@@ -1,6 +1,6 @@
 #include "frmTripPlanner.h"
 
-#include "controls/Controls.h"
+#include "controls/Accessibility.h"
 #include "controls/MessageBox.h"
 #include "core/TripFile.h"
 #include "TripMapView.h"

@@ -39,7 +39,7 @@ signals:
 protected:
     bool event(QEvent* event) override;
 
-private:
+private slots:
     void cmdAdd_Click();
     void cmdInsert_Click();
     void cmdRemove_Click();
@@ -53,6 +53,7 @@ private:
     void mnuSvg_Click();
     void mnuCopy_Click();
 
+private:
     void buildMenus();
     void showTrip();
     // Takes the stop the box names, or says why it cannot and keeps the box as typed.

@@ -35,7 +35,7 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent)
 
     LabelLook notice;
     notice.font = windowFont("System", 9.75, true);
-    notice.text = rgb(0x0000C0);
+    notice.text = kDeepBlue;
     notice.align = Qt::AlignHCenter;
     notice.transparent = true;
     lblCopyright = makeLabel(this, "lblCopyright", kLblCopyright, QString(), notice);

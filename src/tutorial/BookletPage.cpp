@@ -63,7 +63,7 @@ BookletPage::BookletPage(QWidget* parent) : QWidget(parent)
                        "Every passenger should read the Contract of Carriage for all of the "
                        "airlines included in their trip. It is just what it's name implies, a "
                        "contract between you and the airlines.");
-    cmdBack = makePictureButton(this, "cmdBack", kCmdBack, "&<", ":/booklet/back.png",
+    cmdBack = makePictureButton(this, "cmdBack", kCmdBack, "&<", bookletBackArrow(),
                                 "Previous two pages");
 
     picCOC = new PictureBox(this);
@@ -74,7 +74,7 @@ BookletPage::BookletPage(QWidget* parent) : QWidget(parent)
     picCOC->setReadByLine();
 
     cmdFWD =
-        makePictureButton(this, "cmdFWD", kCmdFWD, "&>", ":/booklet/forward.png", "Next two pages");
+        makePictureButton(this, "cmdFWD", kCmdFWD, "&>", bookletForwardArrow(), "Next two pages");
 
     announcer_ = new Announcer(this);
 

@@ -22,12 +22,13 @@ public:
     // Start-up: the cover, with Back off.
     void openAtCover();
 
-    void cmdBack_Click();
-    void cmdFWD_Click();
-
     // The open page, 0 (the cover) to 11.
     int page() const { return cursor_.page(); }
     HelpTexts helpTexts() const;
+
+private slots:
+    void cmdBack_Click();
+    void cmdFWD_Click();
 
 private:
     // Puts the picture of the open page into the booklet; a turn says which pages it shows.

@@ -32,11 +32,6 @@ constexpr TwipsRect kTxtTKT{3675, 5100, 5850, 1320};
 // What the enlargement is called while it shows no section.
 const QString kNoSectionName = QStringLiteral("Enlarged ticket section");
 
-const QColor kMarkerGrey = rgb(0x808080);
-const QColor kLetterLightGrey = rgb(0xC0C0C0);
-const QColor kMarkerYellow = rgb(0xFFFF00);
-const QColor kLetterBlack = rgb(0x000000);
-
 void colourMarker(QLabel* marker, const QColor& back, const QColor& letter)
 {
     QPalette palette = marker->palette();
@@ -80,8 +75,8 @@ TicketTutorialPage::TicketTutorialPage(QWidget* parent) : QWidget(parent)
     imgTicket = makeBorderedImage(this, "imgTicket", kImgTicket);
 
     LabelLook marker;
-    marker.text = rgb(0xFFFFFF);
-    marker.back = rgb(0x808080);
+    marker.text = kWhite;
+    marker.back = kGrey;
     marker.border = true;
     marker.align = Qt::AlignHCenter;
     for (int i = 0; i < kSections; ++i) {
@@ -115,8 +110,8 @@ TicketTutorialPage::TicketTutorialPage(QWidget* parent) : QWidget(parent)
     txtTKT->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFontWhenShown(txtTKT, windowFont("Arial", 9));
     QPalette palette = txtTKT->palette();
-    palette.setColor(QPalette::Base, rgb(0xFFFFFF));
-    palette.setColor(QPalette::Text, rgb(0x000000));
+    palette.setColor(QPalette::Base, kWhite);
+    palette.setColor(QPalette::Text, kBlack);
     txtTKT->setPalette(palette);
     txtTKT->setAccessibleName("Section commentary");
     announcer_ = new Announcer(this);
@@ -175,7 +170,7 @@ void TicketTutorialPage::ResetTktSections()
     txtTKT->setVisible(true);
     showBlankTicket();
     for (QLabel* marker : lblTkt) {
-        colourMarker(marker, kMarkerGrey, kLetterLightGrey);
+        colourMarker(marker, kGrey, kLightGrey);
         marker->setVisible(true);
     }
 }
@@ -193,7 +188,7 @@ void TicketTutorialPage::cmdTkt_Click(int section)
         ticketSectionPicture(section),
         QStringLiteral("Section %1 of the ticket, enlarged").arg(QChar('A' + section)),
         QString::fromStdString(data::ticketSectionText(section)));
-    colourMarker(lblTkt[section], kMarkerYellow, kLetterBlack);
+    colourMarker(lblTkt[section], kYellow, kBlack);
     lblTktSelection->setText(data::kTicketSections[section].title);
     announcer_->announce(lblTktSelection->text(), txtTKT->toPlainText());
 }

@@ -27,11 +27,12 @@ public:
     // Start-up: the blank ticket in the ticket image.
     void showBlankTicket();
 
+    HelpTexts helpTexts() const;
+
+private slots:
     void cmdTkt_Click(int section);
     void cmdTKTPoints_Click();
     void cmdTktSample_Click();
-
-    HelpTexts helpTexts() const;
 
 private:
     // Back to the neutral view: the blank ticket, every marker grey and shown, the
