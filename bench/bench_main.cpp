@@ -1,5 +1,4 @@
 // Start-up against the floor program, and the largest fills of the grids.
-#include "airports/AirportFinderPage.h"
 #include "app/Application.h"
 #include "app/frmMain.h"
 #include "controls/FlexGrid.h"
@@ -139,10 +138,10 @@ BENCHMARK(SelectCalifornia)->Unit(benchmark::kMillisecond);
 // The longest block: New York lists every town people look up, each with all its rows.
 void SelectNewYork(benchmark::State& state)
 {
-    skylore::AirportFinderPage& page = *mainWindow().findChild<skylore::AirportFinderPage*>();
-    control<skylore::ListBox>("lstMaps")->setListIndex(31);
+    auto* states = control<skylore::ListBox>("lstMaps");
+    states->setListIndex(31);
     for (auto _ : state)
-        page.lstMaps_Click();
+        Q_EMIT states->Click();
     state.counters["rows"] = control<skylore::FlexGrid>("MSFlxGridAF")->Rows() - 1;
 }
 BENCHMARK(SelectNewYork)->Unit(benchmark::kMillisecond);
