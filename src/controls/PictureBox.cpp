@@ -4,6 +4,7 @@
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace skylore {
 
@@ -114,6 +115,19 @@ void PictureBox::showEvent(QShowEvent* event)
 void PictureBox::setReadByLine()
 {
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    // A picture read line by line takes the focus: a keyboard user must see where it is.
+    if (!hasFocus())
+        return;
+    // Drawn by hand: the style draws its focus frame only after a Tab, and Alt+O reaches the
+    // booklet by an access key.
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* event)
