@@ -1,5 +1,6 @@
 #include "TripSheet.h"
 
+#include "SheetOutput.h"
 #include "TripMap.h"
 
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 namespace skylore {
 
@@ -125,22 +125,18 @@ bool writePdf(const QString& path, const PlannedTrip& trip, const TripMap& map, 
 
 bool writeSvg(const QString& path, const PlannedTrip& trip, const TripMap& map, QString* error)
 {
+    SheetOutput* output = sheetOutput(error);
+    if (!output)
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();
         return false;
     }
-    {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setTitle(QStringLiteral("Trip"));
-        svg.setDescription(map.description());
-        svg.setSize(kSvgSheet.toSize());
-        svg.setViewBox(QRectF(QPointF(0, 0), kSvgSheet));
-        svg.setResolution(96);
-        QPainter painter(&svg);
-        paintSheet(painter, QRectF(QPointF(48, 48), kSvgSheet - QSizeF(96, 96)), trip, map);
-    }
+    output->writeSvg(
+        file, {QStringLiteral("Trip"), map.description(), kSvgSheet}, [&](QPainter& painter) {
+            paintSheet(painter, QRectF(QPointF(48, 48), kSvgSheet - QSizeF(96, 96)), trip, map);
+        });
     if (!file.commit()) {
         *error = file.errorString();
         return false;

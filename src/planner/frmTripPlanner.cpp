@@ -3,6 +3,7 @@
 #include "controls/Accessibility.h"
 #include "controls/MessageBox.h"
 #include "core/TripFile.h"
+#include "SheetOutput.h"
 #include "TripMapView.h"
 #include "TripPlan.h"
 #include "TripSheet.h"
@@ -19,8 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPrinter>
-#include <QPrintPreviewDialog>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -422,12 +422,14 @@ void frmTripPlanner::mnuSave_Click()
 
 void frmTripPlanner::mnuPrint_Click()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* target) { printSheet(*target, planned_, mapTrip->map()); });
-    preview.exec();
+    QString error;
+    SheetOutput* output = sheetOutput(&error);
+    if (!output) {
+        showMessage(this, QStringLiteral("The trip cannot be printed: %1").arg(error));
+        return;
+    }
+    output->printWithPreview(
+        this, [this](QPagedPaintDevice& page) { printSheet(page, planned_, mapTrip->map()); });
 }
 
 void frmTripPlanner::mnuPdf_Click()

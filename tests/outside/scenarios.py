@@ -14,6 +14,7 @@ import argparse
 import gzip
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -120,6 +121,19 @@ def command_line(program, options):
             check(written.read(5) == b"%PDF-", "--pdf wrote no PDF")
         with open(svg) as written:
             check("<svg" in written.read(), "--svg wrote no SVG")
+        # Without the module beside it, the program still plans the trip and says why no
+        # SVG was written.
+        alone = os.path.join(folder, "alone")
+        os.mkdir(alone)
+        shutil.copy(program, alone)
+        no_module = subprocess.run(
+            [os.path.join(alone, os.path.basename(program)), "--trip", "SEA", "DEN", "--svg",
+             os.path.join(folder, "x.svg")],
+            env=env, capture_output=True, text=True, timeout=harness.LIMIT)
+        check(no_module.returncode == 1 and no_module.stdout.startswith("SEA  -  DEN")
+              and "module" in no_module.stderr and not os.path.exists(os.path.join(folder, "x.svg")),
+              f"no module: exit {no_module.returncode}, stdout {no_module.stdout!r}, "
+              f"stderr {no_module.stderr!r}")
         unknown_stop = run("--trip", "SEA", "Atlantis XX", "--pdf", os.path.join(folder, "x.pdf"))
         check(unknown_stop.returncode == 2 and unknown_stop.stdout == ""
               and "Atlantis XX" in unknown_stop.stderr

@@ -1,0 +1,44 @@
+// The module that prints and writes SVG for the planner (SheetOutput.h says why it is apart).
+// It knows nothing of trips: the program hands it the drawing.
+#include "SheetOutput.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QPrintPreviewDialog>
+#include <QSvgGenerator>
+
+namespace {
+
+class Sheets final : public skylore::SheetOutput {
+public:
+    void printWithPreview(QWidget* parent, const PaintPage& paint) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        QPrintPreviewDialog preview(&printer, parent);
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                         [&paint](QPrinter* target) { paint(*target); });
+        preview.exec();
+    }
+
+    void writeSvg(QIODevice& device, const Svg& svg, const PaintSvg& paint) override
+    {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&device);
+        generator.setTitle(svg.title);
+        generator.setDescription(svg.description);
+        generator.setSize(svg.size.toSize());
+        generator.setViewBox(QRectF(QPointF(0, 0), svg.size));
+        generator.setResolution(96);
+        QPainter painter(&generator);
+        paint(painter);
+    }
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT skylore::SheetOutput* skylore_sheet_output()
+{
+    static Sheets sheets;
+    return &sheets;
+}
