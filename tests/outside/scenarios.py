@@ -954,6 +954,16 @@ def assistants(s):
     return found
 
 
+def viewer_window_shown(s):
+    """Whether one of the program's help viewers shows a window."""
+    for pid, _ in assistants(s):
+        shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                               env=s.env, capture_output=True, text=True, timeout=harness.LIMIT)
+        if shown.stdout.split():
+            return True
+    return False
+
+
 def help_viewer(s):
     """F1, Help, F1: one help viewer; Exit closes it."""
     wid = s.x_window(s.main)
@@ -963,6 +973,10 @@ def help_viewer(s):
         s.wait("the main window to have the keyboard", lambda: s.has_state(s.main, "active"))
         s.key(keys)
         s.wait(f"a help viewer after {keys}", lambda: assistants(s))
+        # A viewer raises its window when it has read the request; on a busy machine that
+        # can come after the scenario has gone back to the program, and the next keys
+        # would go to the viewer.
+        s.wait(f"the help viewer's window after {keys}", lambda: viewer_window_shown(s))
     time.sleep(0.5)  # a second viewer would have started by now
     viewers = assistants(s)
     check(len(viewers) == 1, f"{len(viewers)} help viewers run after F1, Help, F1")
