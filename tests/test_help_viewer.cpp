@@ -1,13 +1,16 @@
 // Help that cannot be shown is told to the user: a missing or unreadable help file, and a
 // help viewer that ends with an error (here: it cannot write its copy of the help file under
 // the home directory). And a program ended by a signal ends its event loop as Exit does, so
-// that its help viewers end with it.
+// that its help viewers end with it. And the help's punctuation stays on the line of the
+// words it follows.
 #include "app/CommonDialog.h"
 #include "app/TerminationSignals.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -17,6 +20,49 @@
 #include <csignal>
 
 using namespace skylore;
+
+namespace {
+
+// Where punctuation touches an inline element from outside, as in "<a>Fares</a>," or
+// "(<span>F1</span>)", with no tie around the two. Assistant's HTML engine may break a line
+// between the element and such punctuation, so that a comma starts the next line alone; a
+// tie (the style sheet's inline-block) keeps them on one line.
+QStringList untiedPunctuation(const QString& html)
+{
+    static const QRegularExpression tag(R"(<(/?)([a-zA-Z]+)\b([^>]*)>)");
+    static const QRegularExpression tieClass(R"(class\s*=\s*"tie")");
+    static const QStringList inlineTags = {"a", "span", "i", "b", "em", "strong", "code"};
+    const QString closing = QStringLiteral(",.;:)!?");
+    QStringList found;
+    QList<bool> open;          // the inline elements around the text, each a tie or not
+    bool afterElement = false; // the text follows the end of an element with content
+    qsizetype textStart = 0;
+    qsizetype lastOpenEnd = -1;
+    // The text up to `end`, and whether an inline element opens right after it.
+    const auto look = [&](qsizetype end, bool opensInline) {
+        const QString text = html.mid(textStart, end - textStart);
+        if (open.contains(true) || text.isEmpty())
+            return;
+        if ((afterElement && closing.contains(text[0])) || (opensInline && text.endsWith('(')))
+            found << html.mid(std::max<qsizetype>(0, end - 40), 80).simplified();
+    };
+    for (const QRegularExpressionMatch& m : tag.globalMatch(html)) {
+        const bool inlineTag = inlineTags.contains(m.captured(2).toLower());
+        const bool ends = m.captured(1) == "/";
+        look(m.capturedStart(), inlineTag && !ends);
+        afterElement = inlineTag && ends && lastOpenEnd != m.capturedStart();
+        if (inlineTag && ends && !open.isEmpty())
+            open.removeLast();
+        else if (inlineTag && !ends)
+            open << tieClass.match(m.captured(3)).hasMatch();
+        lastOpenEnd = inlineTag && !ends ? m.capturedEnd() : -1;
+        textStart = m.capturedEnd();
+    }
+    look(html.size(), false);
+    return found;
+}
+
+} // namespace
 
 class TestHelpViewer : public QObject {
     Q_OBJECT
@@ -98,6 +144,35 @@ private slots:
                                    .arg(QDir::toNativeSeparators(helpFile));
         QVERIFY2(reported[0].startsWith(prefix), qPrintable(reported[0]));
         QVERIFY2(reported[0].contains(home.fileName()), qPrintable(reported[0]));
+    }
+
+    void punctuationStaysWithItsWord_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<int>("untied");
+        QTest::newRow("comma after a link") << "See <a href=\"x.html\">Fares</a>, then" << 1;
+        QTest::newRow("comma in the link") << "See <a href=\"x.html\">Fares,</a> then" << 0;
+        QTest::newRow("key in brackets") << "Help (<span class=\"key\">F1</span>) opens" << 2;
+        QTest::newRow("tied") << "Help <span class=\"tie\">(<span class=\"key\">F1</span>)</span>"
+                              << 0;
+        QTest::newRow("anchor before a word") << "<dt><a name=\"x\"></a>ARNK</dt>" << 0;
+        QDirIterator pages(QStringLiteral(SKYLORE_SOURCE_DIR "/help"), {"*.html"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (pages.hasNext()) {
+            QFile page(pages.next());
+            QVERIFY(page.open(QIODevice::ReadOnly));
+            QTest::addRow("%s",
+                          qPrintable(QDir(SKYLORE_SOURCE_DIR).relativeFilePath(page.fileName())))
+                << QString::fromUtf8(page.readAll()) << 0;
+        }
+    }
+
+    void punctuationStaysWithItsWord()
+    {
+        QFETCH(QString, html);
+        QFETCH(int, untied);
+        const QStringList found = untiedPunctuation(html);
+        QVERIFY2(found.size() == untied, qPrintable(found.join("\n")));
     }
 
     void aSignalEndsTheEventLoop_data()

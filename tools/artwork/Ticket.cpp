@@ -69,12 +69,13 @@ const QString kConjunctionFirst = QStringLiteral("234571");
 const QString kOriginalSerial = QStringLiteral("198764");
 
 enum class Role {
-    Caption,  // the form's own printing
-    Preprint, // the form's statements in bold
-    Entry,    // what the agent's printer filled in
-    Number,   // the ticket number, printed larger
-    Imprint,  // the validator plate's imprint
-    Coupon,   // the coupon number printed on the form
+    Caption,   // the form's own printing
+    Preprint,  // the form's statements in bold
+    FinePrint, // a statement on a line too short for the bold, a pixel smaller
+    Entry,     // what the agent's printer filled in
+    Number,    // the ticket number, printed larger
+    Imprint,   // the validator plate's imprint
+    Coupon,    // the coupon number printed on the form
 };
 
 QFont fontFor(Role role)
@@ -84,6 +85,8 @@ QFont fontFor(Role role)
         return sans(7);
     case Role::Preprint:
         return sans(7, true);
+    case Role::FinePrint:
+        return sans(6, true);
     case Role::Entry:
         return mono(7, true);
     case Role::Number:
@@ -101,6 +104,7 @@ QColor colourFor(Role role)
     switch (role) {
     case Role::Caption:
     case Role::Preprint:
+    case Role::FinePrint:
     case Role::Coupon:
         return kFormInk;
     case Role::Imprint:
@@ -164,11 +168,14 @@ constexpr int kRowTop[3] = {99, 107, 115};
 std::vector<Field> ticketFields()
 {
     std::vector<Field> f;
+    // Below marker A the field keeps five rows, too few for a line of the bold with room
+    // under it at twice the size; the last statement lines up with the others beside the
+    // marker instead, a pixel smaller to fit the width.
     f.push_back({'A',
                  ruled(44, 4, 157, 28),
                  {{69, 6, "ISSUED BY", Role::Caption},
                   {69, 14, "SUBJECT TO", Role::Preprint},
-                  {47, 22, "CONDITIONS OF CARRIAGE", Role::Preprint}},
+                  {69, 21, "CONDITIONS OF CARRIAGE", Role::FinePrint}},
                  {{110, 6, "SKYLORE AIR", Role::Entry}}});
     f.push_back({'B', ruled(176, 4, 273, 23), {{201, 6, "CONJ. TICKETS", Role::Caption}}, {}});
     f.push_back({'C',
@@ -258,18 +265,36 @@ std::vector<Field> ticketFields()
     return f;
 }
 
-QRectF inkOf(const Text& t)
-{
-    const QFont font = fontFor(t.role);
-    QFontMetricsF m(font);
-    QRectF r = m.tightBoundingRect(t.text);
-    r.translate(t.x, t.y + qRound(m.ascent()));
-    return r;
-}
-
 void drawText(QPainter& p, const Text& t)
 {
     drawLine(p, t.x, t.y, t.text, fontFor(t.role), colourFor(t.role));
+}
+
+constexpr QSize kTicketSize(381, 165);
+constexpr QSize kSectionSize(388, 96);
+
+// Where a text's ink lands on the ticket drawn at `scale`, in 1x pixels. It is measured on the
+// drawn pixels, faintest included: hinting places the letters differently at each scale, a
+// fraction of a pixel from where the font's metrics put them, and that fraction is enough to
+// sink a line into its rule.
+QRectF inkOf(const Text& t, int scale)
+{
+    QImage canvas(kTicketSize * scale, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter p(&canvas);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        p.scale(scale, scale);
+        drawText(p, t);
+    }
+    QRect ink;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x)
+            if (qAlpha(row[x]) > 0)
+                ink |= QRect(x, y, 1, 1);
+    }
+    return QRectF(QPointF(ink.topLeft()) / scale, QSizeF(ink.size()) / scale);
 }
 
 void fillBox(QPainter& p, const QRect& box)
@@ -367,43 +392,44 @@ void drawSheet(QPainter& p, const Sheet& sheet)
     }
 }
 
-// Every caption and entry stays clear of every marker and inside its own field.
+// Every caption and entry stays clear of every marker and inside its own field, on the
+// picture and on its twin.
 void checkLayout(const std::vector<Field>& fields)
 {
     QStringList problems;
-    for (const Field& f : fields) {
-        const QRectF inside = QRectF(f.box).adjusted(1, 1, -1, -1);
-        std::vector<Text> all = f.form;
-        all.insert(all.end(), f.entries.begin(), f.entries.end());
-        for (const Text& t : all) {
-            if (t.text.isEmpty())
-                continue;
-            const QRectF ink = inkOf(t);
-            if (!inside.contains(ink))
-                problems << QStringLiteral("\"%1\" (%2..%3, %4..%5) leaves its field")
-                                .arg(t.text)
-                                .arg(ink.left())
-                                .arg(ink.right())
-                                .arg(ink.top())
-                                .arg(ink.bottom());
-            for (int i = 0; i < kTicketSectionCount; ++i)
-                if (ink.intersects(QRectF(marker(i))))
-                    problems << QStringLiteral("\"%1\" lies under marker %2")
-                                    .arg(t.text)
-                                    .arg(QChar('A' + i));
+    for (int scale : {1, 2}) {
+        const QString at = scale == 1 ? QString() : QStringLiteral(" at %1x").arg(scale);
+        std::vector<std::pair<QRectF, QString>> inks;
+        for (const Field& f : fields) {
+            const QRectF inside = QRectF(f.box).adjusted(1, 1, -1, -1);
+            for (const auto* list : {&f.form, &f.entries})
+                for (const Text& t : *list) {
+                    if (t.text.isEmpty())
+                        continue;
+                    const QRectF ink = inkOf(t, scale);
+                    inks.emplace_back(ink, t.text);
+                    if (!inside.contains(ink))
+                        problems << QStringLiteral("\"%1\" (%2..%3, %4..%5) leaves its field%6")
+                                        .arg(t.text)
+                                        .arg(ink.left())
+                                        .arg(ink.right())
+                                        .arg(ink.top())
+                                        .arg(ink.bottom())
+                                        .arg(at);
+                    for (int i = 0; i < kTicketSectionCount; ++i)
+                        if (ink.intersects(QRectF(marker(i))))
+                            problems << QStringLiteral("\"%1\" lies under marker %2%3")
+                                            .arg(t.text)
+                                            .arg(QChar('A' + i))
+                                            .arg(at);
+                }
         }
+        for (size_t i = 0; i < inks.size(); ++i)
+            for (size_t j = i + 1; j < inks.size(); ++j)
+                if (inks[i].first.adjusted(-1, 0, 1, 0).intersects(inks[j].first))
+                    problems << QStringLiteral("\"%1\" runs into \"%2\"%3")
+                                    .arg(inks[i].second, inks[j].second, at);
     }
-    std::vector<std::pair<QRectF, QString>> inks;
-    for (const Field& f : fields)
-        for (const auto* list : {&f.form, &f.entries})
-            for (const Text& t : *list)
-                if (!t.text.isEmpty())
-                    inks.emplace_back(inkOf(t), t.text);
-    for (size_t i = 0; i < inks.size(); ++i)
-        for (size_t j = i + 1; j < inks.size(); ++j)
-            if (inks[i].first.adjusted(-1, 0, 1, 0).intersects(inks[j].first))
-                problems << QStringLiteral("\"%1\" runs into \"%2\"")
-                                .arg(inks[i].second, inks[j].second);
     for (int i = 0; i < kTicketSectionCount; ++i) {
         const Field* own = nullptr;
         for (const Field& f : fields)
@@ -418,9 +444,6 @@ void checkLayout(const std::vector<Field>& fields)
     if (!problems.isEmpty())
         throw std::runtime_error(qPrintable("ticket layout: " + problems.join("; ")));
 }
-
-constexpr QSize kTicketSize(381, 165);
-constexpr QSize kSectionSize(388, 96);
 
 void drawBadge(QPainter& p, const QRectF& badge, char letter, qreal line, qreal letterPx)
 {
