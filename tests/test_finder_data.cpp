@@ -125,6 +125,7 @@ private slots:
     void travellersAirports();
     void onePlaceOneName();
     void airportCoordinatesComeFromRecords();
+    void crossingsHaveTheirRecords();
     void quotedRows_data();
     void quotedRows();
     void outOfRangePosition();
@@ -355,6 +356,47 @@ void TestFinderData::airportCoordinatesComeFromRecords()
     }
 }
 
+// The bridges, causeways and car ferries a path may take: each with its kind, two ends at a
+// place of record (a GeoNames place, as the towns of rows.csv are, or a ZIP code's centre),
+// the public record of the route or structure and the reason it is listed. A row that goes
+// over crossings names only listed ones and reaches its airport by land.
+void TestFinderData::crossingsHaveTheirRecords()
+{
+    static const QRegularExpression point(QStringLiteral("^(GeoNames [0-9]+|ZIP [0-9]{5})$"));
+    static const QSet<QString> kinds{QStringLiteral("bridge"), QStringLiteral("causeway"),
+                                     QStringLiteral("ferry")};
+    QHash<QString, QString> townOfPlace; // "GeoNames <id>" -> the town's name in rows.csv
+    for (const auto& line : m_rows)
+        townOfPlace.insert(line["source"], line["city"]);
+    QSet<QString> names;
+    for (const auto& c : readCsv("crossings.csv")) {
+        const QByteArray where = c["name"].toUtf8();
+        QVERIFY2(kinds.contains(c["kind"]), where);
+        QVERIFY2(!names.contains(c["name"]), where);
+        names.insert(c["name"]);
+        QVERIFY2(!c["record"].isEmpty() && !c["reason"].isEmpty(), where);
+        for (const char* end : {"end_a", "end_b"}) {
+            const QString at = c[QLatin1String(end) + QStringLiteral("_point")];
+            QVERIFY2(point.match(at).hasMatch(), where + ' ' + at.toUtf8());
+            QVERIFY2(!c[QLatin1String(end)].isEmpty(), where);
+            if (townOfPlace.contains(at))
+                QCOMPARE(townOfPlace[at], c[QLatin1String(end)]);
+        }
+        QVERIFY2(c["end_a_point"] != c["end_b_point"], where);
+    }
+    int overCrossings = 0;
+    for (const auto& line : m_rows) {
+        if (line["crossings"].isEmpty())
+            continue;
+        ++overCrossings;
+        const QByteArray where = (line["city"] + u' ' + line["airport"]).toUtf8();
+        for (const QString& name : line["crossings"].split(QStringLiteral("; ")))
+            QVERIFY2(names.contains(name), where + ' ' + name.toUtf8());
+        QVERIFY2(!line["set_aside"].split(u' ').contains(line["airport"]), where);
+    }
+    QVERIFY(overCrossings > 0);
+}
+
 QList<Town> TestFinderData::suppliedTowns() const
 {
     QList<Town> towns;
@@ -491,6 +533,11 @@ void TestFinderData::travellersAirports_data()
     row("IN", "Chesterton", {"MDW"}, "SBN");
     row("NC", "Kill Devil Hills", {"ORF"}, "PGV");
     row("OR", "Brookings", {"CEC"}, "MFR");
+    // Over a bridge or a car ferry of crossings.csv, not straight across the water.
+    row("NC", "Manteo", {"ORF"}, "EWN");
+    row("WA", "Langley", {"PAE", "SEA"}, "LKE");
+    row("CA", "San Francisco", {"SFO", "OAK"}, "SJC");
+    row("FL", "Sarasota", {"SRQ"}, "TPA");
     // A listed airport's own town is in the block.
     row("UT", "Moab", {"CNY"}, "GJT");
     // Every FAA hub near a city, and the hub within an hour's drive of a town whose own

@@ -497,7 +497,7 @@ ORCA_STEPS = [
     ("Ctrl+F opens Find a Town", ["ctrl+f"], ["Find a Town", "Town, ZIP code or airport"]),
     ("type the start of Kirkland", list("kirkl"), ["Kirkland WA"]),
     ("Enter shows the town in the Finder", ["Return"],
-     ["451 towns", "Airport Finder", "Kirkland", "PAE"]),
+     ["452 towns", "Airport Finder", "Kirkland", "PAE"]),
     ("Where Am I", ["KP_Enter"], ["City", "Kirkland"]),
     ("Mileage page", ["alt+m"], ["Select First city"]),
     ("type the start of Abilene TX", list("abil"), ["Abilene TX"]),

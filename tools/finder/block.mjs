@@ -27,6 +27,7 @@ function townRows(town, usps, airports) {
   const listed = rows.map((r) => ({
     ...rowFor(town, r.airport, r.rule),
     exact: r.miles,
+    crossings: r.crossings,
     setAside,
     beyondDrive,
   }));

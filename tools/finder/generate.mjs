@@ -102,6 +102,7 @@ function main() {
       'rule',
       'set_aside',
       'beyond_drive',
+      'crossings',
       'source',
     ]),
   ];
@@ -131,6 +132,7 @@ function main() {
           r.quoted ? 'quoted' : r.rule,
           r.setAside?.join(' ') ?? '',
           r.beyondDrive?.join(' ') ?? '',
+          r.crossings?.join('; ') ?? '',
           r.quoted ? 'published Finder table' : `GeoNames ${r.town.id}`,
         ]),
       );

@@ -1,20 +1,16 @@
 // Whether a town can reach an airport by land. Land is the Census state outlines in us-atlas;
 // its pieces (the mainland, each island) are the polygons joined by shared borders. A town
 // reaches an airport by land where both stand on the same piece and the straight line between
-// them crosses no stretch of water wider than MAX_WATER_MILES (a bridge or a short car ferry),
-// or where a path over land (path.mjs) joins them that is not much longer than the line: so
-// no town crosses a Great Lake or Long Island Sound, a town may go round the end of a lake or
-// a bay, and no island is joined to the mainland but by its own airport.
+// them stays on land, or where a path over land and over the bridges, causeways and car
+// ferries of crossings.csv (path.mjs) joins them that is not much longer than the line: so no
+// town crosses a Great Lake or Long Island Sound, a town may go round the end of a lake or a
+// bay, and an island is joined to the mainland only by a crossing or its own airport.
 import { createRequire } from 'node:module';
 import { haversineMiles } from '../lib/distance.mjs';
-import { pathMiles } from './path.mjs';
+import { landPath } from './path.mjs';
 
 const require = createRequire(import.meta.url);
 
-// Puget Sound between Bremerton and Seattle-Tacoma (9.5 miles on the line) and between
-// Indianola and Seattle-Tacoma (12.5), which the state's car ferries cross every day, is
-// crossed; Lake Michigan (60 miles and more) is not.
-export const MAX_WATER_MILES = 13;
 // Steps along the line, in miles: fine enough to see a crossing of a mile.
 const STEP_MILES = 0.25;
 
@@ -107,16 +103,15 @@ export function crossing(lat1, lon1, lat2, lon2) {
   return { from: pieces[0] ?? -1, to: pieces.at(-1) ?? -1, longestWater: longest };
 }
 
-// Joined by the straight line: both ends on one piece of land, and no water on the line wider
-// than a bridge or a car ferry crosses.
+// Joined by the straight line: both ends on one piece of land and no water on the line.
 function byLine(lat1, lon1, lat2, lon2) {
   const c = crossing(lat1, lon1, lat2, lon2);
-  return c.from >= 0 && c.from === c.to && c.longestWater <= MAX_WATER_MILES;
+  return c.from >= 0 && c.from === c.to && c.longestWater === 0;
 }
 
 // A town (first point) reaches an airport (second point) by land where the straight line joins
-// them, or where a path over land (path.mjs) of at most PATH_FACTOR times the line plus
-// PATH_EXTRA_MILES does, round a lake or a bay: Chesterton IN reaches Midway (41 miles by the
+// them, or where a path (path.mjs) of at most PATH_FACTOR times the line plus PATH_EXTRA_MILES
+// does, round a lake or a bay or over a crossing: Chesterton IN reaches Midway (41 miles by the
 // path, 38 on the line) round the end of Lake Michigan; Muskegon MI has no path to Milwaukee
 // within 150 miles.
 export const PATH_FACTOR = 2;
@@ -125,15 +120,21 @@ export const PATH_EXTRA_MILES = 10;
 export function reachableByLand(lat1, lon1, lat2, lon2) {
   if (byLine(lat1, lon1, lat2, lon2)) return true;
   const line = haversineMiles(lat1, lon1, lat2, lon2);
-  const p = pathMiles({ lat: lat1, lon: lon1 }, { lat: lat2, lon: lon2 });
-  return p <= PATH_FACTOR * line + PATH_EXTRA_MILES;
+  const p = landPath({ lat: lat1, lon: lon1 }, { lat: lat2, lon: lon2 });
+  return p.miles <= PATH_FACTOR * line + PATH_EXTRA_MILES;
 }
 
-// The length of the drive from a town to an airport: the path over land, or the straight line
-// where it crosses only a bridge's or a car ferry's width of water and is shorter (Bremerton to
-// Seattle-Tacoma by the ferry).
+// The length of the drive from a town to an airport: the path, or the straight line where it
+// stays on land and is shorter.
 export function driveMiles(lat1, lon1, lat2, lon2) {
-  const p = pathMiles({ lat: lat1, lon: lon1 }, { lat: lat2, lon: lon2 });
+  const p = landPath({ lat: lat1, lon: lon1 }, { lat: lat2, lon: lon2 }).miles;
   const line = haversineMiles(lat1, lon1, lat2, lon2);
   return line < p && byLine(lat1, lon1, lat2, lon2) ? line : p;
+}
+
+// The names of the crossings on the way from a town to an airport it reaches by land: none
+// where the straight line stays on land, else those of the path.
+export function crossingsOnTheWay(lat1, lon1, lat2, lon2) {
+  if (byLine(lat1, lon1, lat2, lon2)) return [];
+  return landPath({ lat: lat1, lon: lon1 }, { lat: lat2, lon: lon2 }).crossings;
 }

@@ -6,7 +6,8 @@ import { readCsv } from '../lib/csv.mjs';
 import { repoRoot } from '../lib/files.mjs';
 import { compareCities } from './lib.mjs';
 import { townAirports, HUB_NEAR_MILES, HUB_DRIVE_MILES } from './rule.mjs';
-import { reachableByLand } from './land.mjs';
+import { reachableByLand, crossingsOnTheWay } from './land.mjs';
+import { readCrossings, useCrossings } from './path.mjs';
 
 for (const { first, second, order } of readCsv(repoRoot('tools/finder/list_order_cases.csv'))) {
   test(`${first} ${order} ${second}`, () => {
@@ -83,3 +84,95 @@ for (const [name, town, code, lat, lon, expected] of [
     assert.equal(reachableByLand(town.lat, town.lon, lat, lon), expected, code);
   });
 }
+
+// The bridges, causeways and car ferries of crossings.csv decide verdicts: each case takes
+// crossings away and the town's rows follow. Towns and airports as committed in rows.csv and
+// airports.csv.
+const committedTowns = readCsv(repoRoot('tools/finder/rows.csv'));
+const committedAirports = new Map(
+  readCsv(repoRoot('tools/finder/airports.csv')).map((a) => [
+    a.code,
+    airport(a.code, Number(a.latitude), Number(a.longitude), a.usps, a.class),
+  ]),
+);
+const committedTown = (usps, city) => {
+  const row = committedTowns.find((r) => r.usps === usps && r.city === city);
+  return { lat: Number(row.latitude), lon: Number(row.longitude) };
+};
+const allCrossings = readCrossings();
+for (const [name, usps, city, codes, removed, withAll, without] of [
+  [
+    'Manteo flies from Norfolk over the Washington Baum Bridge',
+    'NC',
+    'Manteo',
+    ['EWN', 'ORF'],
+    ['Washington Baum Bridge'],
+    ['ORF'],
+    ['EWN'],
+  ],
+  [
+    'Langley has Seattle-Tacoma over the Mukilteo-Clinton ferry',
+    'WA',
+    'Langley',
+    ['PAE', 'SEA'],
+    ['Mukilteo-Clinton'],
+    ['PAE', 'SEA'],
+    ['PAE'],
+  ],
+  [
+    'Daly City has Oakland over the bay bridges',
+    'CA',
+    'Daly City',
+    ['SFO', 'OAK'],
+    ['San Francisco-Oakland Bay Bridge', 'San Mateo-Hayward Bridge'],
+    ['SFO', 'OAK'],
+    ['SFO'],
+  ],
+  [
+    'Port Ludlow has Seattle-Tacoma over the Hood Canal Bridge',
+    'WA',
+    'Port Ludlow',
+    ['PAE', 'SEA'],
+    ['Hood Canal Bridge'],
+    ['PAE', 'SEA'],
+    ['PAE'],
+  ],
+]) {
+  test(name, () => {
+    for (const n of removed)
+      assert.ok(
+        allCrossings.some((c) => c.name === n),
+        n,
+      );
+    const rowsWith = (list) => {
+      useCrossings(list);
+      const airports = codes.map((c) => committedAirports.get(c));
+      return townAirports(committedTown(usps, city), usps, airports).rows.map(
+        (r) => r.airport.code,
+      );
+    };
+    try {
+      assert.deepEqual(rowsWith(allCrossings), withAll);
+      assert.deepEqual(rowsWith(allCrossings.filter((c) => !removed.includes(c.name))), without);
+    } finally {
+      useCrossings(null);
+    }
+  });
+}
+
+// Every row that names crossings is recomputed from the committed crossings.csv: the town
+// reaches the airport by land, over those crossings.
+test('rows.csv names the crossings of its paths', () => {
+  const named = new Set(allCrossings.map((c) => c.name));
+  const withCrossings = committedTowns.filter((r) => r.crossings);
+  assert.ok(withCrossings.length > 0);
+  for (const r of withCrossings) {
+    const where = `${r.usps} ${r.city} ${r.airport}`;
+    const a = committedAirports.get(r.airport);
+    const [lat, lon] = [Number(r.latitude), Number(r.longitude)];
+    const names = r.crossings.split('; ');
+    for (const n of names) assert.ok(named.has(n), `${where}: ${n}`);
+    assert.ok(reachableByLand(lat, lon, a.lat, a.lon), where);
+    assert.deepEqual(crossingsOnTheWay(lat, lon, a.lat, a.lon), names, where);
+  }
+});

@@ -2,7 +2,7 @@
 // stand. Shared by service.mjs, which lists the airports that serve a state, and block.mjs,
 // which builds the rows.
 import { haversineMiles } from '../lib/distance.mjs';
-import { reachableByLand, driveMiles } from './land.mjs';
+import { reachableByLand, driveMiles, crossingsOnTheWay } from './land.mjs';
 
 // An airline airport within this many miles of a town, or within REACH_FACTOR times the
 // distance of the commuter field it is weighed against, is within reach by road. The published
@@ -35,7 +35,9 @@ export function classOf(ourAirportsType, faaHub, override) {
 export const withinReach = (miles, fromMiles) =>
   miles <= Math.max(REACH_MILES, REACH_FACTOR * fromMiles);
 
-// The rows of one town: [{ airport, miles (unrounded), rule }], nearer first, the codes of the
+// The rows of one town: [{ airport, miles (unrounded), rule, crossings (the names of the
+// crossings.csv rows on the way, where the town was found to reach the airport by land) }],
+// nearer first, the codes of the
 // airports that the town cannot reach by land and so were passed over, and those of the hubs
 // within HUB_DRIVE_MILES on the line but farther along the drive.
 // `airports`: [{ code, lat, lon, usps, cls }], the airports listed for the town's state;
@@ -110,8 +112,11 @@ export function townAirports(town, usps, airports, bounds = BOUNDS) {
     if (tie) rows.push({ ...tie, rule: 'near-tie' });
   }
   rows.sort((p, q) => p.d - q.d || (p.a.code < q.a.code ? -1 : 1));
+  // The crossings on the way to each airport the town was found to reach by land.
+  const crossings = (a) =>
+    byLand.get(a.code) ? crossingsOnTheWay(town.lat, town.lon, a.lat, a.lon) : [];
   return {
-    rows: rows.map((r) => ({ airport: r.a, miles: r.d, rule: r.rule })),
+    rows: rows.map((r) => ({ airport: r.a, miles: r.d, rule: r.rule, crossings: crossings(r.a) })),
     setAside: setAside.sort(),
     beyondDrive: beyondDrive.sort(),
   };

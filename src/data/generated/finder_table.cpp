@@ -958,7 +958,6 @@ const FinderRow kRows[kRowCount] = {
     {"Perris", 22, "S", "SBD"},
     {"Perris", 29, "SE", "ONT"},
     {"Petaluma", 21, "SE", "STS"},
-    {"Petaluma", 42, "NW", "OAK"},
     {"Phelan", 26, "N", "ONT"},
     {"Pico Rivera", 12, "N", "LGB"},
     {"Pico Rivera", 18, "E", "LAX"},
@@ -1148,6 +1147,7 @@ const FinderRow kRows[kRowCount] = {
     {"Temple City", 18, "E", "BUR"},
     {"Temple City", 23, "NE", "LAX"},
     {"Thousand Oaks", 27, "W", "BUR"},
+    {"Thousand Palms", 7, "E", "PSP"},
     {"Tiburon", 17, "NW", "OAK"},
     {"Tiburon", 18, "N", "SFO"},
     {"Topanga", 15, "NW", "LAX"},
@@ -1686,9 +1686,7 @@ const FinderRow kRows[kRowCount] = {
     {"Seaford", 21, "N", "SBY"},
     {"Selbyville", 18, "NE", "SBY"},
     {"Smyrna", 26, "S", "ILG"},
-    {"Smyrna", 44, "SW", "PHL"},
     {"Townsend", 20, "S", "ILG"},
-    {"Townsend", 41, "SW", "PHL"},
     {"Wilmington", 6, "NE", "ILG"},
     {"Wilmington", 18, "SW", "PHL"},
     {"Wilmington Manor", 1, "NE", "ILG"},
@@ -1705,7 +1703,6 @@ const FinderRow kRows[kRowCount] = {
     {"Andover", 8, "SW", "FLL"},
     {"Andover", 13, "N", "MIA"},
     {"Anna Maria", 14, "NW", "SRQ"},
-    {"Anna Maria", 33, "S", "TPA"},
     {"Apalachicola", 60, "SW", "TLH"},
     {"Apollo Beach", 16, "SE", "TPA"},
     {"Apopka", 18, "SW", "SFB"},
@@ -1900,7 +1897,6 @@ const FinderRow kRows[kRowCount] = {
     {"Deltona", 9, "N", "SFB"},
     {"Deltona", 33, "N", "MCO"},
     {"Desoto Lakes", 4, "SE", "SRQ"},
-    {"Desoto Lakes", 42, "S", "TPA"},
     {"Destin", 6, "S", "VPS"},
     {"Doctor Phillips", 11, "W", "MCO"},
     {"Doral", 4, "NW", "MIA"},
@@ -1979,7 +1975,6 @@ const FinderRow kRows[kRowCount] = {
     {"Fruit Cove", 27, "S", "JAX"},
     {"Fruitland Park", 41, "W", "SFB"},
     {"Fruitville", 7, "SE", "SRQ"},
-    {"Fruitville", 45, "S", "TPA"},
     {"Fuller Heights", 33, "E", "TPA"},
     {"Fussels Corner", 41, "E", "TPA"},
     {"Gainesville", 4, "SW", "GNV"},
@@ -2013,7 +2008,6 @@ const FinderRow kRows[kRowCount] = {
     {"Greenbriar", 14, "W", "TPA"},
     {"Gretna", 24, "NW", "TLH"},
     {"Grove City", 21, "W", "PGD"},
-    {"Grove City", 44, "NW", "RSW"},
     {"Groveland", 34, "W", "MCO"},
     {"Gulf Breeze", 8, "S", "PNS"},
     {"Gulf Gate Estates", 10, "S", "SRQ"},
@@ -2110,7 +2104,6 @@ const FinderRow kRows[kRowCount] = {
     {"Kenneth City", 7, "S", "PIE"},
     {"Kenneth City", 16, "SW", "TPA"},
     {"Kensington Park", 4, "SE", "SRQ"},
-    {"Kensington Park", 43, "S", "TPA"},
     {"Key Biscayne", 11, "SE", "MIA"},
     {"Key Largo", 50, "S", "MIA"},
     {"Key Vista", 20, "N", "PIE"},
@@ -2290,7 +2283,6 @@ const FinderRow kRows[kRowCount] = {
     {"North River Shores", 32, "S", "VRB"},
     {"North River Shores", 38, "N", "PBI"},
     {"North Sarasota", 3, "SE", "SRQ"},
-    {"North Sarasota", 42, "S", "TPA"},
     {"North Weeki Wachee", 40, "N", "TPA"},
     {"Northdale", 8, "N", "TPA"},
     {"Oak Hill", 24, "E", "SFB"},
@@ -2430,7 +2422,6 @@ const FinderRow kRows[kRowCount] = {
     {"Roosevelt Gardens", 25, "N", "MIA"},
     {"Roseland", 13, "N", "VRB"},
     {"Rotonda West", 19, "W", "PGD"},
-    {"Rotonda West", 41, "NW", "RSW"},
     {"Royal Palm Beach", 9, "W", "PBI"},
     {"Royal Palm Estates", 2, "W", "PBI"},
     {"Ruskin", 19, "S", "TPA"},
@@ -2458,7 +2449,6 @@ const FinderRow kRows[kRowCount] = {
     {"Sanford", 26, "N", "MCO"},
     {"Sanibel", 18, "W", "RSW"},
     {"Sarasota", 4, "S", "SRQ"},
-    {"Sarasota", 44, "S", "TPA"},
     {"Sarasota Springs", 8, "SE", "SRQ"},
     {"Satellite Beach", 6, "NE", "MLB"},
     {"Sawgrass", 16, "N", "UST"},
@@ -2551,7 +2541,6 @@ const FinderRow kRows[kRowCount] = {
     {"The Crossings", 11, "SW", "MIA"},
     {"The Hammocks", 13, "SW", "MIA"},
     {"The Meadows", 6, "SE", "SRQ"},
-    {"The Meadows", 43, "S", "TPA"},
     {"The Villages", 45, "W", "SFB"},
     {"Thonotosassa", 15, "NE", "TPA"},
     {"Three Lakes", 12, "SW", "MIA"},
@@ -6678,7 +6667,6 @@ const FinderRow kRows[kRowCount] = {
     {"Revere", 3, "N", "BOS"},
     {"Richmond", 34, "SE", "ALB"},
     {"Rochester", 8, "NE", "EWB"},
-    {"Rochester", 45, "S", "BOS"},
     {"Rockland", 17, "S", "BOS"},
     {"Rockport", 28, "NE", "BOS"},
     {"Rowley", 25, "S", "PSM"},
@@ -6773,7 +6761,6 @@ const FinderRow kRows[kRowCount] = {
     {"Ware", 19, "W", "ORH"},
     {"Ware", 32, "NE", "BDL"},
     {"Wareham Center", 13, "NE", "EWB"},
-    {"Wareham Center", 44, "S", "BOS"},
     {"Warren", 17, "W", "ORH"},
     {"Warren", 32, "NE", "BDL"},
     {"Watertown", 9, "W", "BOS"},
@@ -6818,7 +6805,6 @@ const FinderRow kRows[kRowCount] = {
     {"Weymouth", 10, "S", "BOS"},
     {"Whately", 35, "N", "BDL"},
     {"White Island Shores", 19, "NE", "EWB"},
-    {"White Island Shores", 43, "SE", "BOS"},
     {"Whitinsville", 15, "SE", "ORH"},
     {"Whitinsville", 38, "SW", "BOS"},
     {"Whitman", 20, "S", "BOS"},
@@ -9249,7 +9235,6 @@ const FinderRow kRows[kRowCount] = {
     {"Lebanon", 35, "W", "EWR"},
     {"Leisure Knoll", 33, "SE", "TTN"},
     {"Leisure Village", 37, "SE", "TTN"},
-    {"Leisure Village", 45, "S", "EWR"},
     {"Leisure Village East", 38, "SE", "TTN"},
     {"Leisuretowne", 27, "S", "TTN"},
     {"Leisuretowne", 29, "E", "PHL"},
@@ -11384,7 +11369,7 @@ const FinderRow kRows[kRowCount] = {
     {"Madison", 20, "N", "GSO"},
     {"Maggie Valley", 32, "W", "AVL"},
     {"Maiden", 29, "NW", "CLT"},
-    {"Manteo", 96, "NE", "EWN"},
+    {"Manteo", 74, "SE", "ORF"},
     {"Mar-Mac", 43, "NW", "OAJ"},
     {"Mar-Mac", 43, "SW", "PGV"},
     {"Marion", 34, "NE", "AVL"},
@@ -11595,7 +11580,7 @@ const FinderRow kRows[kRowCount] = {
     {"Wallace", 23, "W", "OAJ"},
     {"Wallburg", 13, "SW", "GSO"},
     {"Walnut Cove", 18, "NW", "GSO"},
-    {"Wanchese", 95, "NE", "EWN"},
+    {"Wanchese", 79, "SE", "ORF"},
     {"Warrenton", 50, "NE", "RDU"},
     {"Warsaw", 30, "NW", "OAJ"},
     {"Washington", 20, "E", "PGV"},
@@ -11876,7 +11861,6 @@ const FinderRow kRows[kRowCount] = {
     {"Crooksville", 45, "E", "CMH"},
     {"Crystal Lakes", 10, "E", "DAY"},
     {"Curtice", 23, "E", "TOL"},
-    {"Curtice", 41, "S", "DTW"},
     {"Cuyahoga Falls", 15, "N", "CAK"},
     {"Cuyahoga Falls", 27, "SE", "CLE"},
     {"Dalton", 16, "SW", "CAK"},
@@ -12146,7 +12130,6 @@ const FinderRow kRows[kRowCount] = {
     {"Milan", 40, "W", "CLE"},
     {"Milford", 22, "NE", "CVG"},
     {"Millbury", 20, "E", "TOL"},
-    {"Millbury", 45, "S", "DTW"},
     {"Millersburg", 35, "SW", "CAK"},
     {"Millersport", 20, "E", "CMH"},
     {"Mineral Ridge", 38, "NE", "CAK"},
@@ -16851,6 +16834,7 @@ const FinderRow kRows[kRowCount] = {
     {"Fox Island", 20, "SW", "SEA"},
     {"Frederickson", 24, "S", "SEA"},
     {"Freeland", 13, "NW", "PAE"},
+    {"Freeland", 40, "N", "SEA"},
     {"Friday Harbor", 1, "N", "FRD"},
     {"Garrett", 6, "SW", "ALW"},
     {"Geneva", 7, "SE", "BLI"},
@@ -16912,6 +16896,7 @@ const FinderRow kRows[kRowCount] = {
     {"Lakeland South", 12, "S", "SEA"},
     {"Lakewood", 22, "SW", "SEA"},
     {"Langley", 11, "NW", "PAE"},
+    {"Langley", 41, "N", "SEA"},
     {"Larch Way", 5, "S", "PAE"},
     {"Larch Way", 27, "N", "SEA"},
     {"Lea Hill", 10, "SE", "SEA"},
@@ -17102,7 +17087,6 @@ const FinderRow kRows[kRowCount] = {
     {"Tracyton", 20, "NW", "SEA"},
     {"Tukwila", 3, "NE", "SEA"},
     {"Tulalip", 11, "N", "PAE"},
-    {"Tulalip", 43, "N", "SEA"},
     {"Tulalip Bay", 9, "N", "PAE"},
     {"Tulalip Bay", 41, "N", "SEA"},
     {"Tumwater", 42, "SW", "SEA"},
@@ -17825,49 +17809,49 @@ const BlockRange kBlocks[kBlockCount] = {
     {426, 801},    // California
     {1227, 137},   // Colorado
     {1364, 253},   // Connecticut
-    {1617, 71},    // Delaware
-    {1688, 978},   // Florida
-    {2666, 380},   // Georgia
-    {3046, 118},   // Hawaii
-    {3164, 100},   // Idaho
-    {3264, 885},   // Illinois
-    {4149, 348},   // Indiana
-    {4497, 287},   // Iowa
-    {4784, 217},   // Kansas
-    {5001, 268},   // Kentucky
-    {5269, 292},   // Louisiana
-    {5561, 259},   // Maine
-    {5820, 475},   // Maryland
-    {6295, 534},   // Massachusetts
-    {6829, 469},   // Michigan
-    {7298, 394},   // Minnesota
-    {7692, 216},   // Mississippi
-    {7908, 402},   // Missouri
-    {8310, 107},   // Montana
-    {8417, 152},   // Nebraska
-    {8569, 66},    // Nevada
-    {8635, 213},   // New Hampshire
-    {8848, 870},   // New Jersey
-    {9718, 154},   // New Mexico
-    {9872, 1233},  // New York
-    {11105, 523},  // North Carolina
-    {11628, 80},   // North Dakota
-    {11708, 776},  // Ohio
-    {12484, 254},  // Oklahoma
-    {12738, 218},  // Oregon
-    {12956, 1152}, // Pennsylvania
-    {14108, 64},   // Rhode Island
-    {14172, 241},  // South Carolina
-    {14413, 101},  // South Dakota
-    {14514, 294},  // Tennessee
-    {14808, 1125}, // Texas
-    {15933, 225},  // Utah
-    {16158, 80},   // Vermont
-    {16238, 457},  // Virginia
-    {16695, 451},  // Washington
-    {17146, 170},  // West Virginia
-    {17316, 433},  // Wisconsin
-    {17749, 59},   // Wyoming
+    {1617, 69},    // Delaware
+    {1686, 969},   // Florida
+    {2655, 380},   // Georgia
+    {3035, 118},   // Hawaii
+    {3153, 100},   // Idaho
+    {3253, 885},   // Illinois
+    {4138, 348},   // Indiana
+    {4486, 287},   // Iowa
+    {4773, 217},   // Kansas
+    {4990, 268},   // Kentucky
+    {5258, 292},   // Louisiana
+    {5550, 259},   // Maine
+    {5809, 475},   // Maryland
+    {6284, 531},   // Massachusetts
+    {6815, 469},   // Michigan
+    {7284, 394},   // Minnesota
+    {7678, 216},   // Mississippi
+    {7894, 402},   // Missouri
+    {8296, 107},   // Montana
+    {8403, 152},   // Nebraska
+    {8555, 66},    // Nevada
+    {8621, 213},   // New Hampshire
+    {8834, 869},   // New Jersey
+    {9703, 154},   // New Mexico
+    {9857, 1233},  // New York
+    {11090, 523},  // North Carolina
+    {11613, 80},   // North Dakota
+    {11693, 774},  // Ohio
+    {12467, 254},  // Oklahoma
+    {12721, 218},  // Oregon
+    {12939, 1152}, // Pennsylvania
+    {14091, 64},   // Rhode Island
+    {14155, 241},  // South Carolina
+    {14396, 101},  // South Dakota
+    {14497, 294},  // Tennessee
+    {14791, 1125}, // Texas
+    {15916, 225},  // Utah
+    {16141, 80},   // Vermont
+    {16221, 457},  // Virginia
+    {16678, 452},  // Washington
+    {17130, 170},  // West Virginia
+    {17300, 433},  // Wisconsin
+    {17733, 59},   // Wyoming
 };
 
 } // namespace skylore::data::finder_table
