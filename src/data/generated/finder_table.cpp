@@ -7864,7 +7864,6 @@ const FinderRow kRows[kRowCount] = {
     {"Waveland", 20, "SW", "GPT"},
     {"Waynesboro", 43, "E", "PIB"},
     {"Wesson", 46, "SW", "JAN"},
-    {"West Gulfport", 1, "W", "GPT"},
     {"West Hattiesburg", 10, "S", "PIB"},
     {"West Point", 11, "N", "GTR"},
     {"Wiggins", 31, "N", "GPT"},
@@ -14604,7 +14603,6 @@ const FinderRow kRows[kRowCount] = {
     {"Lake Tansi", 58, "N", "CHA"},
     {"Lakeland", 19, "NE", "MEM"},
     {"Lakesite", 13, "N", "CHA"},
-    {"Lakewood", 9, "N", "BNA"},
     {"Lawrenceburg", 38, "NE", "MSL"},
     {"Lebanon", 22, "E", "BNA"},
     {"Lenoir City", 15, "W", "TYS"},
@@ -17769,33 +17767,33 @@ const BlockRange kBlocks[kBlockCount] = {
     {6262, 525},   // Massachusetts
     {6787, 469},   // Michigan
     {7256, 392},   // Minnesota
-    {7648, 216},   // Mississippi
-    {7864, 401},   // Missouri
-    {8265, 107},   // Montana
-    {8372, 152},   // Nebraska
-    {8524, 66},    // Nevada
-    {8590, 212},   // New Hampshire
-    {8802, 865},   // New Jersey
-    {9667, 153},   // New Mexico
-    {9820, 1227},  // New York
-    {11047, 523},  // North Carolina
-    {11570, 80},   // North Dakota
-    {11650, 775},  // Ohio
-    {12425, 254},  // Oklahoma
-    {12679, 217},  // Oregon
-    {12896, 1151}, // Pennsylvania
-    {14047, 64},   // Rhode Island
-    {14111, 240},  // South Carolina
-    {14351, 101},  // South Dakota
-    {14452, 293},  // Tennessee
-    {14745, 1123}, // Texas
-    {15868, 225},  // Utah
-    {16093, 80},   // Vermont
-    {16173, 452},  // Virginia
-    {16625, 451},  // Washington
-    {17076, 169},  // West Virginia
-    {17245, 432},  // Wisconsin
-    {17677, 59},   // Wyoming
+    {7648, 215},   // Mississippi
+    {7863, 401},   // Missouri
+    {8264, 107},   // Montana
+    {8371, 152},   // Nebraska
+    {8523, 66},    // Nevada
+    {8589, 212},   // New Hampshire
+    {8801, 865},   // New Jersey
+    {9666, 153},   // New Mexico
+    {9819, 1227},  // New York
+    {11046, 523},  // North Carolina
+    {11569, 80},   // North Dakota
+    {11649, 775},  // Ohio
+    {12424, 254},  // Oklahoma
+    {12678, 217},  // Oregon
+    {12895, 1151}, // Pennsylvania
+    {14046, 64},   // Rhode Island
+    {14110, 240},  // South Carolina
+    {14350, 101},  // South Dakota
+    {14451, 292},  // Tennessee
+    {14743, 1123}, // Texas
+    {15866, 225},  // Utah
+    {16091, 80},   // Vermont
+    {16171, 452},  // Virginia
+    {16623, 451},  // Washington
+    {17074, 169},  // West Virginia
+    {17243, 432},  // Wisconsin
+    {17675, 59},   // Wyoming
 };
 
 } // namespace skylore::data::finder_table

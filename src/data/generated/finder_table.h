@@ -9,7 +9,7 @@
 
 namespace skylore::data::finder_table {
 
-constexpr int kRowCount = 17736;
+constexpr int kRowCount = 17734;
 constexpr int kBlockCount = 50;
 
 struct BlockRange {
