@@ -123,6 +123,7 @@ private slots:
     void suppliedRowsFollowTheRule();
     void travellersAirports_data();
     void travellersAirports();
+    void notTownsAreLeftOut();
     void onePlaceOneName();
     void airportCoordinatesComeFromRecords();
     void crossingsHaveTheirRecords();
@@ -565,9 +566,10 @@ void TestFinderData::travellersAirports_data()
     row("MD", "Ocean City", {"SBY"}, "BWI");
     row("WA", "Sequim", {"PAE"}, "CLM");
     row("MA", "Plymouth", {"EWB", "BOS"}, "PVC");
-    // Neighbourhoods that GeoNames files as towns, and a city under a second name, are not.
-    for (const auto& t : readCsv("not_towns.csv"))
-        row(t["usps"].toLatin1().constData(), t["name"].toLatin1().constData(), {}, "");
+    // A point inside a city that carries a distant county seat's name and population is left
+    // out (not_towns.csv), and the county seat stands for the name, far from the city.
+    row("WA", "Newport", {"GEG"}, "SEA");
+    row("KY", "Monticello", {"LEX", "TYS"}, "");
 }
 
 void TestFinderData::travellersAirports()
@@ -582,6 +584,21 @@ void TestFinderData::travellersAirports()
             found << line["airport"];
     QCOMPARE(found, airports);
     QVERIFY(!found.contains(never));
+}
+
+// Neighbourhoods that GeoNames files as towns, and a city under a second name, are in no block
+// (not_towns.csv): matched by GeoNames id, as a county seat may keep the name.
+void TestFinderData::notTownsAreLeftOut()
+{
+    QSet<QString> sources;
+    for (const auto& line : m_rows)
+        sources << line["usps"] + ' ' + line["source"];
+    const auto notTowns = readCsv("not_towns.csv");
+    QVERIFY(!notTowns.isEmpty());
+    for (const auto& t : notTowns) {
+        const QString source = t["usps"] + QStringLiteral(" GeoNames ") + t["geonames_id"];
+        QVERIFY2(!sources.contains(source), qPrintable(t["name"] + QStringLiteral(" is a town")));
+    }
 }
 
 // One place, one town: no two supplied towns of a state are one place under two names (under

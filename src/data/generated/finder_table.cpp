@@ -230,6 +230,7 @@ const FinderRow kRows[kRowCount] = {
     {"Apache Junction", 30, "E", "PHX"},
     {"Arizona City", 38, "S", "AZA"},
     {"Avondale", 19, "W", "PHX"},
+    {"Big Park", 25, "S", "FLG"},
     {"Buckeye", 33, "W", "PHX"},
     {"Bullhead City", 72, "SE", "LAS"},
     {"Camp Verde", 33, "E", "PRC"},
@@ -244,7 +245,6 @@ const FinderRow kRows[kRowCount] = {
     {"Coolidge", 24, "S", "AZA"},
     {"Coolidge", 43, "SE", "PHX"},
     {"Cottonwood", 24, "E", "PRC"},
-    {"Deer Valley", 19, "N", "PHX"},
     {"Douglas", 98, "SE", "TUS"},
     {"Drexel Heights", 5, "W", "TUS"},
     {"El Mirage", 22, "NW", "PHX"},
@@ -267,11 +267,11 @@ const FinderRow kRows[kRowCount] = {
     {"Goodyear", 20, "W", "PHX"},
     {"Grand Canyon Village", 7, "N", "GCN"},
     {"Green Valley", 18, "S", "TUS"},
+    {"Guadalupe", 5, "SE", "PHX"},
     {"Kingman", 87, "SE", "LAS"},
     {"Lake Havasu City", 109, "W", "PRC"},
     {"Marana", 28, "NW", "TUS"},
     {"Maricopa", 26, "S", "PHX"},
-    {"Maryvale", 11, "NW", "PHX"},
     {"Mesa", 11, "E", "PHX"},
     {"New Kingman-Butler", 84, "SE", "LAS"},
     {"New River", 34, "N", "PHX"},
@@ -311,7 +311,6 @@ const FinderRow kRows[kRowCount] = {
     {"Surprise", 23, "NW", "PHX"},
     {"Tanque Verde", 15, "NE", "TUS"},
     {"Tempe", 6, "E", "PHX"},
-    {"Tempe Junction", 4, "E", "PHX"},
     {"Three Points", 22, "W", "TUS"},
     {"Tolleson", 14, "W", "PHX"},
     {"Tuba City", 52, "E", "GCN"},
@@ -322,6 +321,7 @@ const FinderRow kRows[kRowCount] = {
     {"Verde Village", 24, "E", "PRC"},
     {"West Sedona", 20, "S", "FLG"},
     {"Wickenburg", 51, "S", "PRC"},
+    {"Williamson", 7, "W", "PRC"},
     {"Winslow", 56, "E", "FLG"},
     {"Youngtown", 20, "NW", "PHX"},
     {"Yuma", 5, "N", "YUM"},
@@ -340,6 +340,7 @@ const FinderRow kRows[kRowCount] = {
     {"Berryville", 24, "W", "HRO"},
     {"Blytheville", 41, "E", "JBR"},
     {"Booneville", 29, "SE", "FSM"},
+    {"Brookland", 6, "NE", "JBR"},
     {"Bryant", 18, "SW", "LIT"},
     {"Cabot", 21, "NE", "LIT"},
     {"Camden", 25, "N", "ELD"},
@@ -374,7 +375,6 @@ const FinderRow kRows[kRowCount] = {
     {"Helena-West Helena", 50, "SW", "MEM"},
     {"Hope", 27, "NE", "TXK"},
     {"Hot Springs", 3, "NE", "HOT"},
-    {"Hot Springs National Park", 4, "NE", "HOT"},
     {"Hot Springs Village", 15, "N", "HOT"},
     {"Jacksonville", 11, "NE", "LIT"},
     {"Johnson", 13, "SE", "XNA"},
@@ -434,8 +434,6 @@ const FinderRow kRows[kRowCount] = {
     {"West Memphis", 12, "NW", "MEM"},
     {"Wynne", 50, "S", "JBR"},
     {"Adelanto", 43, "NE", "ONT"},
-    {"Agoura", 22, "W", "BUR"},
-    {"Agoura", 23, "NW", "LAX"},
     {"Agoura Hills", 24, "W", "BUR"},
     {"Agoura Hills", 25, "NW", "LAX"},
     {"Alameda", 4, "NW", "OAK"},
@@ -474,6 +472,7 @@ const FinderRow kRows[kRowCount] = {
     {"Atascadero", 18, "N", "SBP"},
     {"Atwater", 7, "NW", "MCE"},
     {"Auburn", 31, "NE", "SMF"},
+    {"August", 6, "N", "SCK"},
     {"Avenal", 58, "SW", "FAT"},
     {"Avocado Heights", 18, "NE", "LGB"},
     {"Avocado Heights", 22, "W", "ONT"},
@@ -589,6 +588,7 @@ const FinderRow kRows[kRowCount] = {
     {"Compton", 23, "S", "BUR"},
     {"Concord", 21, "NE", "OAK"},
     {"Corcoran", 48, "S", "FAT"},
+    {"Corning", 41, "S", "RDD"},
     {"Corona", 13, "S", "ONT"},
     {"Corona", 22, "NE", "SNA"},
     {"Coronado", 3, "S", "SAN"},
@@ -1096,6 +1096,7 @@ const FinderRow kRows[kRowCount] = {
     {"Seal Beach", 14, "W", "SNA"},
     {"Seal Beach", 22, "SE", "LAX"},
     {"Seaside", 2, "N", "MRY"},
+    {"Sebastopol", 7, "S", "STS"},
     {"Selma", 15, "SE", "FAT"},
     {"Shafter", 13, "W", "BFL"},
     {"Shasta Lake", 13, "N", "RDD"},
@@ -1167,7 +1168,6 @@ const FinderRow kRows[kRowCount] = {
     {"Union City", 20, "E", "SFO"},
     {"Upland", 4, "NW", "ONT"},
     {"Vacaville", 32, "SW", "SMF"},
-    {"Valencia", 22, "NW", "BUR"},
     {"Valinda", 20, "W", "ONT"},
     {"Valinda", 20, "NE", "LGB"},
     {"Valle Vista", 23, "W", "PSP"},
@@ -1416,8 +1416,6 @@ const FinderRow kRows[kRowCount] = {
     {"East Hampton", 27, "S", "BDL"},
     {"East Hartford", 11, "S", "BDL"},
     {"East Haven", 1, "NE", "HVN"},
-    {"East Norwalk", 16, "E", "HPN"},
-    {"East Norwalk", 34, "NE", "LGA"},
     {"East Windsor", 7, "E", "BDL"},
     {"Easton", 21, "W", "HVN"},
     {"Ellington", 11, "E", "BDL"},
@@ -1504,8 +1502,6 @@ const FinderRow kRows[kRowCount] = {
     {"North Grosvenor Dale", 40, "E", "BDL"},
     {"North Haven", 9, "N", "HVN"},
     {"North Haven", 39, "S", "BDL"},
-    {"North Stamford", 10, "NE", "HPN"},
-    {"North Stamford", 30, "NE", "LGA"},
     {"Northwest Harwinton", 23, "SW", "BDL"},
     {"Norwalk", 16, "E", "HPN"},
     {"Norwalk", 34, "NE", "LGA"},
@@ -1589,8 +1585,6 @@ const FinderRow kRows[kRowCount] = {
     {"Uncasville", 42, "E", "HVN"},
     {"Wallingford", 14, "N", "HVN"},
     {"Wallingford", 34, "S", "BDL"},
-    {"Wallingford Center", 13, "N", "HVN"},
-    {"Wallingford Center", 35, "S", "BDL"},
     {"Washington", 34, "NW", "HVN"},
     {"Washington", 39, "SW", "BDL"},
     {"Waterbury", 22, "NW", "HVN"},
@@ -1604,7 +1598,6 @@ const FinderRow kRows[kRowCount] = {
     {"West Hartford", 13, "S", "BDL"},
     {"West Haven", 3, "W", "HVN"},
     {"West Simsbury", 10, "SW", "BDL"},
-    {"West Torrington", 25, "W", "BDL"},
     {"Westbrook Center", 23, "E", "HVN"},
     {"Westport", 19, "E", "HPN"},
     {"Westport", 37, "NE", "LGA"},
@@ -1700,8 +1693,6 @@ const FinderRow kRows[kRowCount] = {
     {"Altamonte Springs", 16, "N", "MCO"},
     {"Alturas", 46, "SW", "MCO"},
     {"Alva", 15, "NE", "RSW"},
-    {"Andover", 8, "SW", "FLL"},
-    {"Andover", 13, "N", "MIA"},
     {"Anna Maria", 14, "NW", "SRQ"},
     {"Apalachicola", 60, "SW", "TLH"},
     {"Apollo Beach", 16, "SE", "TPA"},
@@ -1792,8 +1783,6 @@ const FinderRow kRows[kRowCount] = {
     {"Buckhead Ridge", 47, "SW", "VRB"},
     {"Buckingham", 10, "N", "RSW"},
     {"Buenaventura Lakes", 7, "SW", "MCO"},
-    {"Bunche Park", 9, "N", "MIA"},
-    {"Bunche Park", 12, "SW", "FLL"},
     {"Bunnell", 23, "NW", "DAB"},
     {"Burnt Store Marina", 11, "S", "PGD"},
     {"Burnt Store Marina", 24, "NW", "RSW"},
@@ -1914,7 +1903,6 @@ const FinderRow kRows[kRowCount] = {
     {"East Milton", 14, "NE", "PNS"},
     {"East Naples", 27, "S", "RSW"},
     {"East Palatka", 26, "SW", "UST"},
-    {"East Pensacola Heights", 3, "S", "PNS"},
     {"East Perrine", 13, "S", "MIA"},
     {"Eastpoint", 55, "SW", "TLH"},
     {"Eatonville", 14, "N", "MCO"},
@@ -1944,8 +1932,6 @@ const FinderRow kRows[kRowCount] = {
     {"Ferry Pass", 3, "NW", "PNS"},
     {"Fish Hawk", 21, "SE", "TPA"},
     {"Five Points", 42, "NW", "GNV"},
-    {"Flagami", 3, "SW", "MIA"},
-    {"Flagami", 24, "SW", "FLL"},
     {"Flagler Beach", 21, "N", "DAB"},
     {"Flagler Estates", 23, "S", "UST"},
     {"Fleming Island", 25, "W", "UST"},
@@ -2082,8 +2068,6 @@ const FinderRow kRows[kRowCount] = {
     {"Iona", 13, "W", "RSW"},
     {"Islamorada", 64, "S", "MIA"},
     {"Island Walk", 20, "S", "RSW"},
-    {"Isle of Normandy", 11, "NE", "MIA"},
-    {"Isle of Normandy", 15, "S", "FLL"},
     {"Ives Estates", 8, "S", "FLL"},
     {"Ives Estates", 14, "NE", "MIA"},
     {"Jacksonville", 11, "S", "JAX"},
@@ -2128,8 +2112,6 @@ const FinderRow kRows[kRowCount] = {
     {"Lake Helen", 14, "N", "SFB"},
     {"Lake Helen", 38, "N", "MCO"},
     {"Lake Lorraine", 4, "SW", "VPS"},
-    {"Lake Lucerne", 9, "SW", "FLL"},
-    {"Lake Lucerne", 12, "N", "MIA"},
     {"Lake Mack-Forest Hills", 19, "NW", "SFB"},
     {"Lake Mack-Forest Hills", 40, "N", "MCO"},
     {"Lake Magdalene", 8, "NE", "TPA"},
@@ -2261,8 +2243,6 @@ const FinderRow kRows[kRowCount] = {
     {"Nocatee", 18, "N", "PGD"},
     {"Nocatee", 44, "N", "RSW"},
     {"Nokomis", 20, "S", "SRQ"},
-    {"Norland", 9, "SW", "FLL"},
-    {"Norland", 12, "NE", "MIA"},
     {"North Andrews Gardens", 8, "N", "FLL"},
     {"North Bay Village", 9, "NE", "MIA"},
     {"North Bay Village", 16, "S", "FLL"},
@@ -2397,8 +2377,6 @@ const FinderRow kRows[kRowCount] = {
     {"Progress Village", 12, "SE", "TPA"},
     {"Punta Gorda", 3, "W", "PGD"},
     {"Punta Gorda", 33, "NW", "RSW"},
-    {"Punta Gorda Isles", 5, "W", "PGD"},
-    {"Punta Gorda Isles", 33, "NW", "RSW"},
     {"Punta Rassa", 16, "W", "RSW"},
     {"Quail Ridge", 26, "N", "TPA"},
     {"Quincy", 19, "NW", "TLH"},
@@ -2454,8 +2432,6 @@ const FinderRow kRows[kRowCount] = {
     {"Sawgrass", 16, "N", "UST"},
     {"Sawgrass", 28, "SE", "JAX"},
     {"Schall Circle", 3, "NW", "PBI"},
-    {"Scott Lake", 10, "SW", "FLL"},
-    {"Scott Lake", 11, "N", "MIA"},
     {"Seaside", 21, "W", "ECP"},
     {"Sebastian", 12, "N", "VRB"},
     {"Sebring", 52, "NE", "PGD"},
@@ -2601,8 +2577,6 @@ const FinderRow kRows[kRowCount] = {
     {"Wellborn", 47, "SE", "VLD"},
     {"Wellington", 9, "W", "PBI"},
     {"Wesley Chapel", 22, "NE", "TPA"},
-    {"West and East Lealman", 6, "S", "PIE"},
-    {"West and East Lealman", 14, "SW", "TPA"},
     {"West Bradenton", 8, "NW", "SRQ"},
     {"West Bradenton", 33, "S", "TPA"},
     {"West DeLand", 17, "N", "SFB"},
@@ -2916,7 +2890,6 @@ const FinderRow kRows[kRowCount] = {
     {"Nicholls", 63, "NE", "VLD"},
     {"Nicholson", 66, "NE", "ATL"},
     {"Norcross", 24, "NE", "ATL"},
-    {"North Atlanta", 17, "N", "ATL"},
     {"North Decatur", 13, "NE", "ATL"},
     {"North Druid Hills", 14, "NE", "ATL"},
     {"Oakwood", 51, "NE", "ATL"},
@@ -3826,7 +3799,6 @@ const FinderRow kRows[kRowCount] = {
     {"North Barrington", 20, "NW", "ORD"},
     {"North Chicago", 24, "N", "ORD"},
     {"North Pekin", 5, "SE", "PIA"},
-    {"North Peoria", 7, "NE", "PIA"},
     {"North Riverside", 5, "NW", "MDW"},
     {"North Riverside", 10, "SE", "ORD"},
     {"Northbrook", 11, "N", "ORD"},
@@ -3999,8 +3971,6 @@ const FinderRow kRows[kRowCount] = {
     {"Somonauk", 44, "SE", "RFD"},
     {"South Barrington", 14, "NW", "ORD"},
     {"South Beloit", 21, "N", "RFD"},
-    {"South Chicago", 11, "E", "MDW"},
-    {"South Chicago", 24, "SE", "ORD"},
     {"South Chicago Heights", 22, "S", "MDW"},
     {"South Elgin", 20, "W", "ORD"},
     {"South Holland", 15, "SE", "MDW"},
@@ -4056,7 +4026,6 @@ const FinderRow kRows[kRowCount] = {
     {"Troy", 26, "E", "STL"},
     {"Tuscola", 17, "S", "CMI"},
     {"Twin Grove", 9, "W", "BMI"},
-    {"Upper Alton", 16, "NE", "STL"},
     {"Urbana", 6, "NE", "CMI"},
     {"Valmeyer", 29, "SW", "BLV"},
     {"Valmeyer", 31, "S", "STL"},
@@ -4178,7 +4147,6 @@ const FinderRow kRows[kRowCount] = {
     {"Bremen", 20, "SE", "SBN"},
     {"Bright", 15, "NW", "CVG"},
     {"Bristol", 26, "E", "SBN"},
-    {"Broad Ripple", 13, "NE", "IND"},
     {"Brooklyn", 13, "S", "IND"},
     {"Brookston", 68, "NW", "IND"},
     {"Brookville", 32, "NW", "CVG"},
@@ -5165,13 +5133,14 @@ const FinderRow kRows[kRowCount] = {
     {"Middlesboro", 57, "N", "TYS"},
     {"Middletown", 12, "NE", "SDF"},
     {"Midway", 9, "NW", "LEX"},
-    {"Monticello", 4, "SE", "LEX"},
+    {"Monticello", 84, "S", "LEX"},
+    {"Monticello", 85, "NW", "TYS"},
     {"Morehead", 32, "S", "OWB"},
     {"Morganfield", 32, "SW", "EVV"},
     {"Morgantown", 44, "SE", "OWB"},
     {"Mount Olivet", 46, "NE", "LEX"},
     {"Mount Sterling", 36, "E", "LEX"},
-    {"Mount Vernon", 6, "E", "LEX"},
+    {"Mount Vernon", 49, "S", "LEX"},
     {"Mount Washington", 13, "SE", "SDF"},
     {"Munfordville", 63, "S", "SDF"},
     {"Murray", 40, "SE", "PAH"},
@@ -5445,7 +5414,6 @@ const FinderRow kRows[kRowCount] = {
     {"Merrydale", 3, "SE", "BTR"},
     {"Merryville", 47, "NW", "LCH"},
     {"Metairie", 6, "E", "MSY"},
-    {"Metairie Terrace", 6, "E", "MSY"},
     {"Midway", 34, "NE", "AEX"},
     {"Milton", 9, "SW", "LFT"},
     {"Minden", 33, "E", "SHV"},
@@ -5768,7 +5736,6 @@ const FinderRow kRows[kRowCount] = {
     {"South Eliot", 3, "NE", "PSM"},
     {"South Paris", 36, "W", "AUG"},
     {"South Portland", 3, "E", "PWM"},
-    {"South Portland Gardens", 1, "SW", "PWM"},
     {"South Sanford", 23, "N", "PSM"},
     {"South Thomaston", 2, "SW", "RKD"},
     {"South Windham", 8, "NW", "PWM"},
@@ -6334,7 +6301,6 @@ const FinderRow kRows[kRowCount] = {
     {"Berlin", 32, "W", "BOS"},
     {"Bernardston", 44, "NW", "ORH"},
     {"Beverly", 15, "NE", "BOS"},
-    {"Beverly Cove", 15, "NE", "BOS"},
     {"Billerica", 19, "NW", "BOS"},
     {"Blackstone", 21, "N", "PVD"},
     {"Blackstone", 36, "SW", "BOS"},
@@ -6441,8 +6407,6 @@ const FinderRow kRows[kRowCount] = {
     {"Foxborough", 24, "SW", "BOS"},
     {"Foxborough", 25, "N", "PVD"},
     {"Framingham", 22, "W", "BOS"},
-    {"Framingham Center", 23, "E", "ORH"},
-    {"Framingham Center", 23, "W", "BOS"},
     {"Franklin", 24, "N", "PVD"},
     {"Franklin", 28, "SW", "BOS"},
     {"Freetown", 7, "NW", "EWB"},
@@ -6464,8 +6428,6 @@ const FinderRow kRows[kRowCount] = {
     {"Hadley", 28, "N", "BDL"},
     {"Halifax", 22, "N", "EWB"},
     {"Halifax", 27, "S", "BOS"},
-    {"Hamilton Worcester", 6, "E", "ORH"},
-    {"Hamilton Worcester", 40, "W", "BOS"},
     {"Hampden", 16, "NE", "BDL"},
     {"Hanover", 20, "SE", "BOS"},
     {"Hanson", 21, "S", "BOS"},
@@ -6596,7 +6558,6 @@ const FinderRow kRows[kRowCount] = {
     {"North Attleborough Center", 32, "SW", "BOS"},
     {"North Brookfield", 11, "W", "ORH"},
     {"North Brookfield", 38, "NE", "BDL"},
-    {"North Chicopee", 17, "N", "BDL"},
     {"North Eastham", 20, "NE", "HYA"},
     {"North Falmouth", 18, "W", "HYA"},
     {"North Falmouth", 18, "E", "EWB"},
@@ -6706,7 +6667,6 @@ const FinderRow kRows[kRowCount] = {
     {"South Hadley", 23, "N", "BDL"},
     {"South Lancaster", 16, "NE", "ORH"},
     {"South Lancaster", 35, "W", "BOS"},
-    {"South Peabody", 10, "N", "BOS"},
     {"South Yarmouth", 5, "E", "HYA"},
     {"Southampton", 20, "N", "BDL"},
     {"Southborough", 18, "E", "ORH"},
@@ -6728,8 +6688,6 @@ const FinderRow kRows[kRowCount] = {
     {"Sturbridge", 15, "SW", "ORH"},
     {"Sturbridge", 33, "E", "BDL"},
     {"Sudbury", 21, "W", "BOS"},
-    {"Sunderland", 6, "E", "ORH"},
-    {"Sunderland", 40, "W", "BOS"},
     {"Sutton", 10, "SE", "ORH"},
     {"Sutton", 41, "W", "BOS"},
     {"Swampscott", 9, "NE", "BOS"},
@@ -7515,7 +7473,6 @@ const FinderRow kRows[kRowCount] = {
     {"Minneapolis", 7, "N", "MSP"},
     {"Minneota", 62, "SE", "ATY"},
     {"Minnetonka", 14, "W", "MSP"},
-    {"Minnetonka Mills", 12, "W", "MSP"},
     {"Minnetrista", 25, "W", "MSP"},
     {"Montevideo", 70, "E", "ATY"},
     {"Montgomery", 35, "SW", "MSP"},
@@ -7668,7 +7625,6 @@ const FinderRow kRows[kRowCount] = {
     {"Waverly", 39, "W", "MSP"},
     {"Wayzata", 15, "NW", "MSP"},
     {"Wells", 45, "NW", "MCW"},
-    {"West Coon Rapids", 20, "N", "MSP"},
     {"West Saint Paul", 6, "E", "MSP"},
     {"Wheaton", 69, "NE", "ATY"},
     {"White Bear Lake", 17, "NE", "MSP"},
@@ -7894,7 +7850,6 @@ const FinderRow kRows[kRowCount] = {
     {"Waveland", 20, "SW", "GPT"},
     {"Waynesboro", 43, "E", "PIB"},
     {"Wesson", 46, "SW", "JAN"},
-    {"West Gulfport", 1, "W", "GPT"},
     {"West Hattiesburg", 10, "S", "PIB"},
     {"West Point", 11, "N", "GTR"},
     {"Wiggins", 31, "N", "GPT"},
@@ -8002,7 +7957,6 @@ const FinderRow kRows[kRowCount] = {
     {"Doniphan", 55, "N", "JBR"},
     {"Duenweg", 7, "SE", "JLN"},
     {"Duquesne", 6, "S", "JLN"},
-    {"East Independence", 24, "SE", "MCI"},
     {"East Prairie", 32, "S", "CGI"},
     {"Edina", 20, "E", "IRK"},
     {"El Dorado Springs", 56, "NW", "SGF"},
@@ -8676,7 +8630,6 @@ const FinderRow kRows[kRowCount] = {
     {"Dover", 9, "N", "PSM"},
     {"Dublin", 32, "W", "MHT"},
     {"Durham", 6, "NW", "PSM"},
-    {"East Concord", 22, "N", "MHT"},
     {"East Kingston", 14, "SW", "PSM"},
     {"East Kingston", 39, "N", "BOS"},
     {"East Merrimack", 5, "SW", "MHT"},
@@ -9525,7 +9478,6 @@ const FinderRow kRows[kRowCount] = {
     {"Salem", 10, "SE", "ILG"},
     {"Salem", 24, "SW", "PHL"},
     {"Sayreville", 19, "SW", "EWR"},
-    {"Sayreville Junction", 18, "SW", "EWR"},
     {"Scotch Plains", 12, "W", "EWR"},
     {"Sea Bright", 25, "SE", "EWR"},
     {"Sea Girt", 38, "S", "JFK"},
@@ -9567,8 +9519,6 @@ const FinderRow kRows[kRowCount] = {
     {"South River", 20, "SW", "EWR"},
     {"South Toms River", 39, "NE", "ACY"},
     {"South Toms River", 40, "SE", "TTN"},
-    {"South Vineland", 24, "W", "ACY"},
-    {"South Vineland", 32, "S", "PHL"},
     {"Sparta", 34, "NW", "EWR"},
     {"Spotswood", 23, "E", "TTN"},
     {"Spotswood", 24, "SW", "EWR"},
@@ -9632,8 +9582,6 @@ const FinderRow kRows[kRowCount] = {
     {"Vineland", 29, "SE", "PHL"},
     {"Vista Center", 27, "E", "TTN"},
     {"Vista Center", 38, "S", "EWR"},
-    {"Voorhees", 22, "SW", "EWR"},
-    {"Voorhees", 22, "NE", "TTN"},
     {"Waldwick", 21, "NW", "LGA"},
     {"Waldwick", 22, "N", "EWR"},
     {"Wallington", 11, "N", "EWR"},
@@ -9755,7 +9703,6 @@ const FinderRow kRows[kRowCount] = {
     {"El Valle de Arroyo Seco", 24, "N", "SAF"},
     {"Eldorado at Santa Fe", 11, "SE", "SAF"},
     {"Elephant Butte", 61, "N", "LRU"},
-    {"Enchanted Hills", 21, "N", "ABQ"},
     {"Espanola", 26, "N", "SAF"},
     {"Estancia", 37, "SE", "ABQ"},
     {"Eunice", 18, "S", "HOB"},
@@ -10181,9 +10128,6 @@ const FinderRow kRows[kRowCount] = {
     {"Fairview", 18, "NE", "SWF"},
     {"Falconer", 36, "NW", "BFD"},
     {"Fallsburg", 30, "NW", "SWF"},
-    {"Far Rockaway", 3, "SE", "JFK"},
-    {"Far Rockaway", 13, "SE", "LGA"},
-    {"Far Rockaway", 23, "E", "EWR"},
     {"Farmingdale", 19, "W", "ISP"},
     {"Farmingdale", 19, "E", "JFK"},
     {"Farmingdale", 23, "E", "LGA"},
@@ -11083,9 +11027,6 @@ const FinderRow kRows[kRowCount] = {
     {"Wurtsboro", 20, "W", "SWF"},
     {"Wyandanch", 14, "W", "ISP"},
     {"Wyandanch", 23, "E", "JFK"},
-    {"Wykagyl", 10, "SW", "HPN"},
-    {"Wykagyl", 12, "N", "LGA"},
-    {"Wykagyl", 21, "N", "JFK"},
     {"Wynantskill", 9, "SE", "ALB"},
     {"Yaphank", 10, "E", "ISP"},
     {"Yonkers", 11, "N", "LGA"},
@@ -11837,7 +11778,6 @@ const FinderRow kRows[kRowCount] = {
     {"Coal Grove", 11, "NW", "HTS"},
     {"Coldwater", 45, "NW", "DAY"},
     {"Coldwater", 45, "SE", "FWA"},
-    {"Collinwood", 18, "NE", "CLE"},
     {"Columbiana", 37, "NW", "PIT"},
     {"Columbus", 6, "SW", "CMH"},
     {"Columbus Grove", 48, "S", "TOL"},
@@ -12864,7 +12804,6 @@ const FinderRow kRows[kRowCount] = {
     {"Newport", 55, "NW", "EUG"},
     {"North Bend", 1, "SE", "OTH"},
     {"North Plains", 19, "W", "PDX"},
-    {"North Portland", 5, "W", "PDX"},
     {"Nyssa", 44, "NW", "BOI"},
     {"Oak Grove", 12, "S", "PDX"},
     {"Oak Hills", 12, "W", "PDX"},
@@ -13933,7 +13872,6 @@ const FinderRow kRows[kRowCount] = {
     {"Swissvale", 19, "E", "PIT"},
     {"Swoyersville", 8, "W", "AVP"},
     {"Sykesville", 10, "SE", "DUJ"},
-    {"Tacony", 15, "NE", "PHL"},
     {"Tamaqua", 29, "W", "ABE"},
     {"Tannersville", 28, "N", "ABE"},
     {"Tarentum", 26, "E", "PIT"},
@@ -14257,7 +14195,6 @@ const FinderRow kRows[kRowCount] = {
     {"Hanahan", 2, "NE", "CHS"},
     {"Hardeeville", 13, "NE", "SAV"},
     {"Hartsville", 24, "NW", "FLO"},
-    {"Hilton Head", 3, "W", "HHH"},
     {"Hilton Head Island", 3, "SW", "HHH"},
     {"Holly Hill", 36, "NW", "CHS"},
     {"Hollywood", 16, "SW", "CHS"},
@@ -14580,7 +14517,6 @@ const FinderRow kRows[kRowCount] = {
     {"Dyersburg", 40, "NW", "MKL"},
     {"Eagleton Village", 4, "E", "TYS"},
     {"East Brainerd", 4, "SE", "CHA"},
-    {"East Chattanooga", 3, "NW", "CHA"},
     {"East Cleveland", 21, "NE", "CHA"},
     {"East Ridge", 3, "SW", "CHA"},
     {"Elizabethton", 14, "SE", "TRI"},
@@ -14650,7 +14586,6 @@ const FinderRow kRows[kRowCount] = {
     {"Lake Tansi", 58, "N", "CHA"},
     {"Lakeland", 19, "NE", "MEM"},
     {"Lakesite", 13, "N", "CHA"},
-    {"Lakewood", 9, "N", "BNA"},
     {"Lawrenceburg", 38, "NE", "MSL"},
     {"Lebanon", 22, "E", "BNA"},
     {"Lenoir City", 15, "W", "TYS"},
@@ -14811,8 +14746,6 @@ const FinderRow kRows[kRowCount] = {
     {"Aldine", 21, "N", "HOU"},
     {"Aledo", 36, "SW", "DFW"},
     {"Alice", 35, "W", "CRP"},
-    {"Alief", 20, "W", "HOU"},
-    {"Alief", 24, "SW", "IAH"},
     {"Allen", 21, "NE", "DAL"},
     {"Alpine", 139, "SW", "MAF"},
     {"Alto", 52, "S", "TYR"},
@@ -16357,7 +16290,6 @@ const FinderRow kRows[kRowCount] = {
     {"Dumfries", 25, "SW", "DCA"},
     {"Dunn Loring", 10, "W", "DCA"},
     {"Dunn Loring", 13, "E", "IAD"},
-    {"East Hampton", 11, "SE", "PHF"},
     {"East Highland Park", 7, "NW", "RIC"},
     {"East Lexington", 34, "N", "LYH"},
     {"Eastville", 34, "NE", "PHF"},
@@ -16564,7 +16496,6 @@ const FinderRow kRows[kRowCount] = {
     {"Plum Creek", 32, "SW", "ROA"},
     {"Poquoson", 8, "E", "PHF"},
     {"Portsmouth", 7, "SW", "ORF"},
-    {"Portsmouth Heights", 11, "SW", "ORF"},
     {"Potomac Mills", 20, "SW", "DCA"},
     {"Potomac Mills", 22, "SE", "IAD"},
     {"Powhatan", 33, "W", "RIC"},
@@ -16585,8 +16516,6 @@ const FinderRow kRows[kRowCount] = {
     {"Rocky Mount", 23, "S", "ROA"},
     {"Rose Hill", 6, "SW", "DCA"},
     {"Rose Hill", 21, "SE", "IAD"},
-    {"Rosslyn", 4, "NW", "DCA"},
-    {"Rosslyn", 21, "E", "IAD"},
     {"Ruckersville", 8, "NE", "CHO"},
     {"Rural Retreat", 62, "S", "BKW"},
     {"Rushmere", 11, "SW", "PHF"},
@@ -16607,7 +16536,6 @@ const FinderRow kRows[kRowCount] = {
     {"South Hill", 69, "NE", "RDU"},
     {"South Hill", 70, "SW", "RIC"},
     {"South Riding", 3, "SW", "IAD"},
-    {"South Suffolk", 25, "SW", "ORF"},
     {"Southern Gateway", 41, "S", "IAD"},
     {"Spotsylvania Courthouse", 47, "E", "CHO"},
     {"Springfield", 9, "SW", "DCA"},
@@ -16968,7 +16896,7 @@ const FinderRow kRows[kRowCount] = {
     {"Napavine", 67, "SW", "SEA"},
     {"Navy Yard City", 18, "NW", "SEA"},
     {"Newcastle", 9, "NE", "SEA"},
-    {"Newport", 10, "NE", "SEA"},
+    {"Newport", 45, "NE", "GEG"},
     {"Nooksack", 14, "NE", "BLI"},
     {"Normandy Park", 2, "SW", "SEA"},
     {"North Bend", 25, "E", "SEA"},
@@ -17294,7 +17222,6 @@ const FinderRow kRows[kRowCount] = {
     {"Wayne", 12, "SE", "HTS"},
     {"Webster Springs", 43, "N", "LWB"},
     {"Weirton", 19, "W", "PIT"},
-    {"Weirton Heights", 17, "W", "PIT"},
     {"Welch", 35, "SW", "BKW"},
     {"Wellsburg", 25, "SW", "PIT"},
     {"West Liberty", 29, "SW", "PIT"},
@@ -17584,7 +17511,6 @@ const FinderRow kRows[kRowCount] = {
     {"Niagara", 7, "SE", "IMT"},
     {"North Fond du Lac", 31, "S", "ATW"},
     {"North Hudson", 24, "E", "MSP"},
-    {"North La Crosse", 2, "S", "LSE"},
     {"North Prairie", 26, "W", "MKE"},
     {"Oak Creek", 5, "S", "MKE"},
     {"Oakfield", 40, "S", "ATW"},
@@ -17808,50 +17734,50 @@ const BlockRange kBlocks[kBlockCount] = {
     {318, 108},    // Arkansas
     {426, 801},    // California
     {1227, 137},   // Colorado
-    {1364, 253},   // Connecticut
-    {1617, 69},    // Delaware
-    {1686, 969},   // Florida
-    {2655, 380},   // Georgia
-    {3035, 118},   // Hawaii
-    {3153, 100},   // Idaho
-    {3253, 885},   // Illinois
-    {4138, 348},   // Indiana
-    {4486, 287},   // Iowa
-    {4773, 217},   // Kansas
-    {4990, 268},   // Kentucky
-    {5258, 292},   // Louisiana
-    {5550, 259},   // Maine
-    {5809, 475},   // Maryland
-    {6284, 531},   // Massachusetts
-    {6815, 469},   // Michigan
-    {7284, 394},   // Minnesota
-    {7678, 216},   // Mississippi
-    {7894, 402},   // Missouri
-    {8296, 107},   // Montana
-    {8403, 152},   // Nebraska
-    {8555, 66},    // Nevada
-    {8621, 213},   // New Hampshire
-    {8834, 869},   // New Jersey
-    {9703, 154},   // New Mexico
-    {9857, 1233},  // New York
-    {11090, 523},  // North Carolina
-    {11613, 80},   // North Dakota
-    {11693, 774},  // Ohio
-    {12467, 254},  // Oklahoma
-    {12721, 218},  // Oregon
-    {12939, 1152}, // Pennsylvania
-    {14091, 64},   // Rhode Island
-    {14155, 241},  // South Carolina
-    {14396, 101},  // South Dakota
-    {14497, 294},  // Tennessee
-    {14791, 1125}, // Texas
-    {15916, 225},  // Utah
-    {16141, 80},   // Vermont
-    {16221, 457},  // Virginia
-    {16678, 452},  // Washington
-    {17130, 170},  // West Virginia
-    {17300, 433},  // Wisconsin
-    {17733, 59},   // Wyoming
+    {1364, 246},   // Connecticut
+    {1610, 69},    // Delaware
+    {1679, 950},   // Florida
+    {2629, 379},   // Georgia
+    {3008, 118},   // Hawaii
+    {3126, 100},   // Idaho
+    {3226, 881},   // Illinois
+    {4107, 347},   // Indiana
+    {4454, 287},   // Iowa
+    {4741, 217},   // Kansas
+    {4958, 269},   // Kentucky
+    {5227, 291},   // Louisiana
+    {5518, 258},   // Maine
+    {5776, 475},   // Maryland
+    {6251, 522},   // Massachusetts
+    {6773, 469},   // Michigan
+    {7242, 392},   // Minnesota
+    {7634, 215},   // Mississippi
+    {7849, 401},   // Missouri
+    {8250, 107},   // Montana
+    {8357, 152},   // Nebraska
+    {8509, 66},    // Nevada
+    {8575, 212},   // New Hampshire
+    {8787, 864},   // New Jersey
+    {9651, 153},   // New Mexico
+    {9804, 1227},  // New York
+    {11031, 523},  // North Carolina
+    {11554, 80},   // North Dakota
+    {11634, 773},  // Ohio
+    {12407, 254},  // Oklahoma
+    {12661, 217},  // Oregon
+    {12878, 1151}, // Pennsylvania
+    {14029, 64},   // Rhode Island
+    {14093, 240},  // South Carolina
+    {14333, 101},  // South Dakota
+    {14434, 292},  // Tennessee
+    {14726, 1123}, // Texas
+    {15849, 225},  // Utah
+    {16074, 80},   // Vermont
+    {16154, 452},  // Virginia
+    {16606, 452},  // Washington
+    {17058, 169},  // West Virginia
+    {17227, 432},  // Wisconsin
+    {17659, 59},   // Wyoming
 };
 
 } // namespace skylore::data::finder_table
