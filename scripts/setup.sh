@@ -57,20 +57,11 @@ if [ "$mode" = test ] && git -C "$top" rev-parse --git-dir >/dev/null 2>&1; then
         started=$SECONDS
         npm --prefix "$top/tools" run generate
         echo "Regenerated in $((SECONDS - started)) s"
-        # The tables must come back byte for byte. The pictures are drawn by Qt, and two
-        # small icons have been seen to come out differently on another machine for a reason
-        # not yet found: a changed picture is reported, and the committed one kept.
-        pictures=$(git -C "$top" status --porcelain --untracked-files=all -- resources)
-        tables=$(git -C "$top" status --porcelain --untracked-files=all -- . ':!resources')
-        if [ -n "$pictures" ]; then
-            echo "warning: regenerating redrew these pictures differently (the committed ones are kept):" >&2
-            echo "$pictures" >&2
-            git -C "$top" checkout -- resources
-            git -C "$top" clean -fdq -- resources
-        fi
-        if [ -n "$tables" ]; then
+        # Tables and pictures alike must come back byte for byte.
+        changed=$(git -C "$top" status --porcelain --untracked-files=all)
+        if [ -n "$changed" ]; then
             echo "Regenerating changed the tree: commit the generated files with their sources." >&2
-            echo "$tables" >&2
+            echo "$changed" >&2
             exit 1
         fi
     fi

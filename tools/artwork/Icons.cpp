@@ -145,7 +145,7 @@ void writeIcons(Output& out)
         p.end();
         out.writeImage(
             QStringLiteral("packaging/icons/hicolor/%1x%1/apps/com.skylore.usa.png").arg(size),
-            image.convertToFormat(QImage::Format_ARGB32));
+            image);
     }
     out.writeText("packaging/icons/hicolor/scalable/apps/com.skylore.usa.svg", programIconSvg());
 }

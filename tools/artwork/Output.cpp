@@ -41,6 +41,36 @@ QRgb opaque(QRgb pixel)
     return qAlpha(pixel) < 128 ? 0u : (pixel | 0xFF000000u);
 }
 
+QRgb unpremultiplied(QRgb pixel)
+{
+    const int a = qAlpha(pixel);
+    if (a == 0 || a == 255)
+        return a == 0 ? 0u : pixel;
+    // Rounded half up, in whole numbers.
+    const auto channel = [a](int c) { return std::min(255, (c * 255 * 2 + a) / (2 * a)); };
+    return qRgba(channel(qRed(pixel)), channel(qGreen(pixel)), channel(qBlue(pixel)), a);
+}
+
+// The picture with straight (not premultiplied) alpha, as ARGB32. Qt's own conversion out of
+// premultiplied alpha divides with the processor's approximate reciprocal where it has SSE4.1
+// or AVX2, and exactly where it has not, so its edges round differently from one machine to
+// the next; this one divides in whole numbers everywhere.
+QImage straightAlpha(const QImage& image)
+{
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        return image.convertToFormat(QImage::Format_ARGB32);
+    QImage out(image.size(), QImage::Format_ARGB32);
+    out.setDotsPerMeterX(image.dotsPerMeterX());
+    out.setDotsPerMeterY(image.dotsPerMeterY());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = unpremultiplied(in[x]);
+    }
+    return out;
+}
+
 // Frees what libimagequant made.
 struct LiqFree {
     void operator()(liq_attr* attr) const { liq_attr_destroy(attr); }
@@ -66,7 +96,8 @@ QByteArray encodePng(const QImage& image, int bitDepth)
     const bool indexed = image.format() == QImage::Format_Indexed8;
     if (indexed && ((bitDepth != 4 && bitDepth != 8) || (bitDepth == 4 && image.colorCount() > 16)))
         throw std::runtime_error("a palette picture is written at 4 bits for 16 colours, else 8");
-    const QImage rows = indexed ? image : image.convertToFormat(QImage::Format_RGBA8888);
+    const QImage rows =
+        indexed ? image : straightAlpha(image).convertToFormat(QImage::Format_RGBA8888);
     QByteArray bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -114,7 +145,7 @@ int drawingScale()
 
 QImage toFixedPalette(const QImage& image, const Palette& palette)
 {
-    const QImage source = image.convertToFormat(QImage::Format_ARGB32);
+    const QImage source = straightAlpha(image);
     QImage out(source.size(), QImage::Format_Indexed8);
     out.setColorTable(palette);
     out.setDotsPerMeterX(source.dotsPerMeterX());
@@ -151,7 +182,7 @@ QImage toFixedPalette(const QImage& image, const Palette& palette)
 QImage toOptimalPalette(const QImage& image, int colours)
 {
     // libimagequant reads straight (not premultiplied) RGBA bytes, in memory order.
-    QImage source = image.convertToFormat(QImage::Format_RGBA8888);
+    QImage source = straightAlpha(image).convertToFormat(QImage::Format_RGBA8888);
     // A clear pixel is clear whatever colour it carries: all of them share one entry.
     for (int y = 0; y < source.height(); ++y) {
         uchar* pixel = source.scanLine(y);

@@ -57,7 +57,7 @@ private:
 };
 
 // PNG bytes through libpng: an indexed image at 4 or 8 bits per pixel (4 needs at most 16
-// colours), any other as 8-bit RGBA. The same image gives the same bytes.
+// colours), any other as 8-bit RGBA with straight alpha. The same image gives the same bytes.
 QByteArray encodePng(const QImage& image, int bitDepth = 8);
 
 // Nearest-colour reduction to a fixed palette (pixels less than half opaque become its one
