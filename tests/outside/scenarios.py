@@ -496,7 +496,8 @@ ORCA_STEPS = [
     ("Tab into the trip list", ["Tab"], ["Trip List", "Aberdeen SD  -  Minneapolis MN  =  257"]),
     ("Delete removes the leg", ["Delete"],
      ["Removed Aberdeen SD  -  Minneapolis MN  =  257", "Trip Total: 118"]),
-    ("Tab to the total", ["Tab"], ["Trip Total:", "118"]),
+    ("Tab to the total, read with its heading", ["Tab"], ["Trip Total: 118"]),
+    ("Where Am I on the total", ["KP_Enter"], ["Trip Total: 118"]),
     ("Alt+L clears the trip", ["alt+l"], ["Trip cleared"]),
 ]
 
