@@ -92,6 +92,11 @@ private slots:
         frmMain& w = fixture.window();
 
         w.findChild<SSTab*>("SSTab1")->setTab(1);
+        // The empty total reads nothing of its own, and its heading still labels it.
+        QAccessibleInterface* emptyTotal =
+            QAccessible::queryAccessibleInterface(fixture.find<QLabel>("lblTTLMiles"));
+        QCOMPARE(emptyTotal->text(QAccessible::Name), QString());
+        QVERIFY(!emptyTotal->relations(QAccessible::Label).isEmpty());
         selectListItem(fixture.find<ListBox>("lstCities"), 0);
         auto* grid = fixture.find<FlexGrid>("MSFlxCityMile");
         clickCell(grid, 0, 0);
