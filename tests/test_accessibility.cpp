@@ -92,6 +92,11 @@ private slots:
         frmMain& w = fixture.window();
 
         w.findChild<SSTab*>("SSTab1")->setTab(1);
+        // The empty total reads nothing of its own, and its heading still labels it.
+        QAccessibleInterface* emptyTotal =
+            QAccessible::queryAccessibleInterface(fixture.find<QLabel>("lblTTLMiles"));
+        QCOMPARE(emptyTotal->text(QAccessible::Name), QString());
+        QVERIFY(!emptyTotal->relations(QAccessible::Label).isEmpty());
         selectListItem(fixture.find<ListBox>("lstCities"), 0);
         auto* grid = fixture.find<FlexGrid>("MSFlxCityMile");
         clickCell(grid, 0, 0);
@@ -105,38 +110,40 @@ private slots:
         w.findChild<QLabel*>("lblHelp")->setText("A help text");
 
         auto* total = fixture.find<QLabel>("lblTTLMiles");
-        auto* frame = fixture.find<QWidget>("fraTripTotal");
         auto* title = fixture.find<QLabel>("lblTktSelection");
+        const auto textOf = [&fixture](const char* heading) {
+            return fixture.find<QLabel>(heading)->text();
+        };
         struct Shown {
             QWidget* widget;
             QString name;
-            QWidget* labelledBy;
+            QString heading;
         };
         const Shown shown[] = {
-            {total, total->text(), frame},
-            {title, title->text(), fixture.find<QWidget>("lblTktClick")},
-            {fixture.find<QWidget>("imgTicketSection"), "Section C of the ticket, enlarged",
-             nullptr},
-            {fixture.find<QWidget>("picCOC"), "Contract of Carriage booklet, pages 1 and 2",
-             nullptr},
-            {fixture.find<QWidget>("imgState"), "Map of California",
-             fixture.find<QWidget>("lblMaps")},
-            {w.findChild<QLabel*>("lblHelp"), "A help text", nullptr},
+            {total, total->text(), "Trip Total:"},
+            {title, title->text(), textOf("lblTktClick")},
+            {fixture.find<QWidget>("imgTicketSection"), "Section C of the ticket, enlarged", {}},
+            {fixture.find<QWidget>("picCOC"), "Contract of Carriage booklet, pages 1 and 2", {}},
+            {fixture.find<QWidget>("imgState"), "Map of California", textOf("lblMaps")},
+            {w.findChild<QLabel*>("lblHelp"), "A help text", {}},
         };
         for (const Shown& each : shown) {
             const QByteArray what = each.widget->objectName().toLatin1();
             QAccessibleInterface* node = QAccessible::queryAccessibleInterface(each.widget);
             QVERIFY2(!each.name.isEmpty(), what);
             QCOMPARE(node->text(QAccessible::Name), each.name);
-            if (each.labelledBy) {
-                const auto labels = node->relations(QAccessible::Label);
-                QVERIFY2(!labels.isEmpty(), what);
-                QCOMPARE(labels.first().first->object(), each.labelledBy);
-            }
+            if (each.heading.isEmpty())
+                continue;
+            const auto labels = node->relations(QAccessible::Label);
+            QVERIFY2(!labels.isEmpty(), what);
+            QAccessibleInterface* heading = labels.first().first;
+            QCOMPARE(heading->text(QAccessible::Name), each.heading);
+            // A screen reader drops a label that encloses what it labels (Orca reads it only
+            // as the context it enters), so the heading must stand beside the value.
+            for (QAccessibleInterface* up = node->parent(); up; up = up->parent())
+                QVERIFY2(up->object() != heading->object(), what);
         }
         QVERIFY(total->text().toInt() > 0);
-        QCOMPARE(QAccessible::queryAccessibleInterface(frame)->text(QAccessible::Name),
-                 QString("Trip Total:"));
     }
 
     // A picture of text reads, after its help text, the words it shows: every heading of the

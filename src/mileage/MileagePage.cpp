@@ -75,6 +75,8 @@ MileagePage::MileagePage(QWidget* parent) : QWidget(parent), trip_(new Trip(this
     // No fixed accessible name: the total is what it presents, and its frame's caption
     // labels it.
     lblTTLMiles = makeLabel(fraTripTotal, "lblTTLMiles", kLblTTLMiles, QString(), total);
+    nameByShownValue(lblTTLMiles);
+    fraTripTotal->setBuddy(lblTTLMiles);
     // Tab stops at the total, so that a screen reader reads it with its heading.
     lblTTLMiles->setFocusPolicy(Qt::TabFocus);
     cmdClearMileage = makeButton(fraTripTotal, "cmdClearMileage", kCmdClearMileage,

@@ -234,10 +234,8 @@ def mileage(s):
         check(lines == sorted(expected_lines),
               f"the trip list reads {lines!r} {why}, not {sorted(expected_lines)!r}")
         want = str(sum(miles_of(line) for line in lines)) if lines else ""
-        # Qt names an empty label inside a group box after the box's title; that reads no
-        # value, so it stands for the empty total.
         s.wait(f"the trip total to read {want!r} {why}", lambda: total.name,
-               lambda name: name == want or (not want and name in s.labelled_by(total)))
+               lambda name: name == want)
         return list(lines)
 
     lines = []
@@ -510,7 +508,8 @@ ORCA_STEPS = [
     ("Tab into the trip list", ["Tab"], ["Trip List", "Aberdeen SD  -  Minneapolis MN  =  257"]),
     ("Delete removes the leg", ["Delete"],
      ["Removed Aberdeen SD  -  Minneapolis MN  =  257", "Trip Total: 118"]),
-    ("Tab to the total", ["Tab"], ["Trip Total:", "118"]),
+    ("Tab to the total, read with its heading", ["Tab"], ["Trip Total: 118"]),
+    ("Where Am I on the total", ["KP_Enter"], ["Trip Total: 118"]),
     ("Alt+L clears the trip", ["alt+l"], ["Trip cleared"]),
 ]
 
