@@ -92,11 +92,14 @@ private slots:
         frmMain& w = fixture.window();
 
         w.findChild<SSTab*>("SSTab1")->setTab(1);
-        // The empty total reads nothing of its own, and its heading still labels it.
-        QAccessibleInterface* emptyTotal =
-            QAccessible::queryAccessibleInterface(fixture.find<QLabel>("lblTTLMiles"));
-        QCOMPARE(emptyTotal->text(QAccessible::Name), QString());
-        QVERIFY(!emptyTotal->relations(QAccessible::Label).isEmpty());
+        // An empty value (the total, the ticket section's title before a section is chosen)
+        // reads nothing of its own, and its heading still labels it.
+        for (const char* value : {"lblTTLMiles", "lblTktSelection"}) {
+            QAccessibleInterface* empty =
+                QAccessible::queryAccessibleInterface(fixture.find<QLabel>(value));
+            QCOMPARE(empty->text(QAccessible::Name), QString());
+            QVERIFY2(!empty->relations(QAccessible::Label).isEmpty(), value);
+        }
         selectListItem(fixture.find<ListBox>("lstCities"), 0);
         auto* grid = fixture.find<FlexGrid>("MSFlxCityMile");
         clickCell(grid, 0, 0);

@@ -1,5 +1,6 @@
 #include "TicketTutorialPage.h"
 
+#include "controls/Accessibility.h"
 #include "controls/Announcer.h"
 #include "controls/Controls.h"
 #include "controls/PictureBox.h"
@@ -97,6 +98,7 @@ TicketTutorialPage::TicketTutorialPage(QWidget* parent) : QWidget(parent)
     // It presents the title it shows, and the column's heading labels it: it is the
     // description the heading invites a click for. Its help text is its description.
     lblTktClick->setBuddy(lblTktSelection);
+    nameByShownValue(lblTktSelection);
 
     imgTicketSection = makeBorderedImage(this, "imgTicketSection", kImgTicketSection);
     imgTicketSection->setAccessibleName(kNoSectionName);
