@@ -80,33 +80,18 @@ export function stateNameAt(lat, lon) {
   return polygonAt(lat, lon)?.state ?? '';
 }
 
-// The straight line from one point to the other (a linear walk in latitude and longitude; at
-// these distances it stays within a fraction of a mile of the great circle): the pieces of
-// land its two ends stand on (a point just off the generalised shore takes the first land on
-// the line) and its longest run over water, in miles.
-export function crossing(lat1, lon1, lat2, lon2) {
-  const miles = haversineMiles(lat1, lon1, lat2, lon2);
-  const steps = Math.max(1, Math.ceil(miles / STEP_MILES));
-  const pieces = [];
-  let run = 0;
-  let longest = 0;
-  for (let i = 0; i <= steps; i++) {
-    const t = i / steps;
-    const piece = pieceAt(lat1 + (lat2 - lat1) * t, lon1 + (lon2 - lon1) * t);
-    if (piece >= 0) {
-      pieces.push(piece);
-      run = 0;
-    } else {
-      longest = Math.max(longest, (run += miles / steps));
-    }
-  }
-  return { from: pieces[0] ?? -1, to: pieces.at(-1) ?? -1, longestWater: longest };
-}
-
-// Joined by the straight line: both ends on one piece of land and no water on the line.
+// Joined by the straight line (a linear walk in latitude and longitude; at these distances it
+// stays within a fraction of a mile of the great circle): both ends on one piece of land and
+// no step of the line over water.
 function byLine(lat1, lon1, lat2, lon2) {
-  const c = crossing(lat1, lon1, lat2, lon2);
-  return c.from >= 0 && c.from === c.to && c.longestWater === 0;
+  const steps = Math.max(1, Math.ceil(haversineMiles(lat1, lon1, lat2, lon2) / STEP_MILES));
+  const piece = pieceAt(lat1, lon1);
+  if (piece < 0) return false;
+  for (let i = 1; i <= steps; i++) {
+    const t = i / steps;
+    if (pieceAt(lat1 + (lat2 - lat1) * t, lon1 + (lon2 - lon1) * t) !== piece) return false;
+  }
+  return true;
 }
 
 // A town (first point) reaches an airport (second point) by land where the straight line joins

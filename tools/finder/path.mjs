@@ -309,6 +309,3 @@ export function landPath(town, airport) {
   }
   return { miles: f.get(from)[0], crossings: names };
 }
-
-// The length in miles of the shortest path from a town to an airport (landPath).
-export const pathMiles = (town, airport) => landPath(town, airport).miles;

@@ -37,9 +37,9 @@ export const withinReach = (miles, fromMiles) =>
 
 // The rows of one town: [{ airport, miles (unrounded), rule, crossings (the names of the
 // crossings.csv rows on the way, where the town was found to reach the airport by land) }],
-// nearer first, the codes of the
-// airports that the town cannot reach by land and so were passed over, and those of the hubs
-// within HUB_DRIVE_MILES on the line but farther along the drive.
+// nearer first, the codes of the airports that the town cannot reach by land and so were
+// passed over, and those of the hubs within HUB_DRIVE_MILES on the line but farther along the
+// drive.
 // `airports`: [{ code, lat, lon, usps, cls }], the airports listed for the town's state;
 // `bounds`: the hub bounds in miles, { hubNearMiles, hubDriveMiles }.
 // - The town's airport is the nearest one it can reach: an airport of its own state, or one of
