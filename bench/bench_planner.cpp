@@ -1,47 +1,35 @@
-// The trip planner's map and sheet: redrawing the map of a 10-stop trip, which must fit in a
-// frame (16 ms), and writing the trip to PDF, which must take under a second.
+// The trip planner's map and sheet for a trip of 10 and of 100 stops: redrawing the map, which
+// must fit in a frame (16 ms), projecting it again after a change, and writing the trip to PDF,
+// every page of it, which must take under a second.
+#include "core/TravelTrip.h"
 #include "planner/TripMap.h"
 #include "planner/TripSheet.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 
 namespace {
 
-// Ten stops around the country; their coordinates as the mileage tables place them.
-const char* const kTenStops[] = {"SEA", "DEN", "ORD", "BOS", "ATL",
-                                 "MIA", "DFW", "PHX", "LAX", "SFO"};
-
-skylore::PlannedTrip tenStopTrip()
+// A trip round the country of `count` stops, no airport twice in a row.
+void fill(skylore::TravelTrip& trip, int count)
 {
-    QFile file(QStringLiteral(SKYLORE_SOURCE_DIR "/tools/mileage/airports.csv"));
-    file.open(QIODevice::ReadOnly | QIODevice::Text);
-    QHash<QString, skylore::PlannedTrip::Stop> airports;
-    while (!file.atEnd()) {
-        const QStringList cells = QString::fromUtf8(file.readLine()).trimmed().split(',');
-        if (cells.size() >= 4 && !cells[0].startsWith('#'))
-            airports.insert(cells[0], {cells[0],
-                                       cells[0],
-                                       cells[cells.size() - 3].toDouble(),
-                                       cells[cells.size() - 2].toDouble(),
-                                       {}});
-    }
-    skylore::PlannedTrip trip;
-    for (const char* code : kTenStops)
-        trip.stops.append(airports.value(QString::fromLatin1(code)));
-    trip.legs.resize(trip.stops.size() - 1);
-    return trip;
+    const char* const ring[] = {"SEA", "DEN", "ORD", "BOS", "ATL",
+                                "MIA", "DFW", "PHX", "LAX", "SFO"};
+    QList<skylore::Stop> stops;
+    for (int i = 0; i < count; ++i)
+        stops.append(*skylore::findStop(QString::fromLatin1(ring[i % 10])));
+    trip.setStops(stops);
 }
 
 // One redraw of the planner's map at its size in the window.
-void RedrawTenStopMap(benchmark::State& state)
+void RedrawMap(benchmark::State& state)
 {
-    const skylore::PlannedTrip trip = tenStopTrip();
+    skylore::TravelTrip trip;
+    fill(trip, int(state.range(0)));
     const skylore::TripMap map(trip);
     QImage image(640, 420, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -49,21 +37,23 @@ void RedrawTenStopMap(benchmark::State& state)
         map.paint(painter, QRectF(image.rect()));
     }
 }
-BENCHMARK(RedrawTenStopMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(RedrawMap)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // A change of the trip: the projection chosen again, the outlines and arcs projected again.
-void ProjectTenStopMap(benchmark::State& state)
+void ProjectMap(benchmark::State& state)
 {
-    const skylore::PlannedTrip trip = tenStopTrip();
+    skylore::TravelTrip trip;
+    fill(trip, int(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(skylore::TripMap(trip));
 }
-BENCHMARK(ProjectTenStopMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(ProjectMap)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // From the trip to a written PDF file, map included.
-void TenStopTripToPdf(benchmark::State& state)
+void TripToPdf(benchmark::State& state)
 {
-    const skylore::PlannedTrip trip = tenStopTrip();
+    skylore::TravelTrip trip;
+    fill(trip, int(state.range(0)));
     const QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("trip.pdf"));
     for (auto _ : state) {
@@ -72,6 +62,6 @@ void TenStopTripToPdf(benchmark::State& state)
             state.SkipWithError(qPrintable(error));
     }
 }
-BENCHMARK(TenStopTripToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(TripToPdf)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,6 @@
 // The trip in travel order: the legs of a ten-stop trip, each looked up in the mileage table
 // in both directions before the great circle is taken, as the planner does on every change.
-#include "core/Trip.h"
+#include "core/TravelTrip.h"
 #include "core/TripStop.h"
 
 #include <benchmark/benchmark.h>
@@ -21,7 +21,7 @@ void TenStopTripLegs(benchmark::State& state)
 {
     const QList<skylore::Stop> stops = tenStops();
     for (auto _ : state) {
-        skylore::Trip trip(skylore::Trip::Order::Travel);
+        skylore::TravelTrip trip;
         trip.setStops(stops);
         benchmark::DoNotOptimize(trip.totalMiles());
     }

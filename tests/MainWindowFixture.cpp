@@ -67,6 +67,12 @@ void MainWindowFixture::show(const QString& title, const QString& text)
     messages.append({title, text});
 }
 
+SaveAnswer MainWindowFixture::ask(const QString& title, const QString& text)
+{
+    questions.append({title, text});
+    return answers.isEmpty() ? SaveAnswer::Cancel : answers.takeFirst();
+}
+
 QAbstractItemView* itemView(const FlexGrid* grid)
 {
     return qobject_cast<QAbstractItemView*>(grid->widget());

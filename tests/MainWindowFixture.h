@@ -46,11 +46,16 @@ public:
         return window_->findChild<T*>(QString::fromLatin1(name));
     }
     QList<RecordedMessage> messages;
+    // Questions about unsaved work, and the answers the user gives, first to last; a question
+    // with no answer left is answered Cancel.
+    QList<RecordedMessage> questions;
+    QList<SaveAnswer> answers;
     QList<std::shared_ptr<RecordedViewer>> viewers;
     bool viewersStart = true;
 
 private:
     void show(const QString& title, const QString& text) override;
+    SaveAnswer ask(const QString& title, const QString& text) override;
 
     std::unique_ptr<frmMain> window_;
 };

@@ -1,12 +1,16 @@
 // The trip planner's map and sheet: the arcs of the legs, the map's description, the trip as
-// text, and the PDF and SVG files, written whole or not at all.
-#include "DataFiles.h"
+// text and as a table, the sheet going on to further pages for a long trip, and the PDF and
+// SVG files, written whole or not at all.
+#include "core/TravelTrip.h"
+#include "core/TripTimes.h"
 #include "planner/TripMap.h"
 #include "planner/TripSheet.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPaintEngine>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,34 +20,78 @@ using namespace skylore;
 
 namespace {
 
-// A stop as the mileage tables place its airport (tools/mileage/airports.csv).
-PlannedTrip::Stop airport(const QString& code)
+void setStops(TravelTrip& trip, const QStringList& texts)
 {
-    static const QList<QHash<QString, QString>> rows =
-        testing::readCsv("tools/mileage/airports.csv").records();
-    for (const auto& row : rows) {
-        if (row.value("code") == code)
-            return {code, code, row.value("lat").toDouble(), row.value("lon").toDouble(), {}};
+    QList<Stop> stops;
+    for (const QString& text : texts) {
+        const std::optional<Stop> stop = findStop(text);
+        if (!stop)
+            qFatal("no stop %s", qPrintable(text));
+        stops << *stop;
     }
-    qFatal("no airport %s in tools/mileage/airports.csv", qPrintable(code));
+    trip.setStops(stops);
 }
 
-// The stops, each leg with the great-circle miles between its airports.
-PlannedTrip tripThrough(const QStringList& codes)
+// A trip of `legs` legs around the country, no airport twice in a row.
+QStringList roundAbout(int legs)
 {
-    PlannedTrip trip;
-    for (const QString& code : codes)
-        trip.stops.append(airport(code));
-    for (int i = 0; i + 1 < trip.stops.size(); ++i) {
-        const PlannedTrip::Stop& a = trip.stops[i];
-        const PlannedTrip::Stop& b = trip.stops[i + 1];
-        PlannedTrip::Leg leg;
-        leg.miles = int(std::lround(
-            testing::greatCircleMiles(a.latitude, a.longitude, b.latitude, b.longitude)));
-        trip.legs.append(leg);
-    }
-    return trip;
+    const QStringList ring{"SEA", "DEN", "ORD", "BOS", "ATL", "MIA", "DFW", "PHX", "LAX", "SFO"};
+    QStringList codes;
+    for (int i = 0; i <= legs; ++i)
+        codes << ring[i % ring.size()];
+    return codes;
 }
+
+// What a page shows, as a paint device records it: its texts, and how many paths (outlines of
+// the map; the table draws lines alone).
+class PageRecorder : public QPaintDevice {
+public:
+    QStringList texts;
+    int paths = 0;
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return 816;
+        case PdmHeight:
+            return 1056;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 1;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(PageRecorder* page) : page_(page) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override
+        {
+            page_->texts << item.text();
+        }
+        void drawPath(const QPainterPath&) override { ++page_->paths; }
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++page_->paths; }
+        Type type() const override { return User; }
+
+    private:
+        PageRecorder* page_;
+    };
+    mutable Engine engine_{this};
+};
 
 } // namespace
 
@@ -55,21 +103,28 @@ private slots:
     {
         QTest::addColumn<int>("seconds");
         QTest::addColumn<QString>("words");
-        QTest::newRow("none") << 0 << "same time";
-        QTest::newRow("an hour later") << 3600 << "1 h later";
-        QTest::newRow("three hours earlier") << -10800 << "3 h earlier";
-        QTest::newRow("half an hour") << 1800 << "30 min later";
-        QTest::newRow("hours and minutes") << -19800 << "5 h 30 min earlier";
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << 0 << "same time"
+                              << "0 h";
+        QTest::newRow("an hour later") << 3600 << "1 h later"
+                                       << "+1 h";
+        QTest::newRow("three hours earlier") << -10800 << "3 h earlier"
+                                             << "\u22123 h";
+        QTest::newRow("half an hour back") << -1800 << "30 min earlier"
+                                           << "\u221230 min";
+        QTest::newRow("hours and minutes") << 19800 << "5 h 30 min later"
+                                           << "+5 h 30 min";
     }
     void clockChangeInWords()
     {
         QFETCH(int, seconds);
         QFETCH(QString, words);
+        QFETCH(QString, text);
         QCOMPARE(clockChangeWords(seconds), words);
+        QCOMPARE(clockChangeText(seconds), text);
     }
 
-    // Every leg one unbroken line on the map, also where the trip crosses the Pacific, and
-    // the map's frame holds every stop.
+    // Every leg one unbroken line on the map, also where the trip crosses the Pacific.
     void arcsAreContinuous_data()
     {
         QTest::addColumn<QStringList>("codes");
@@ -80,7 +135,9 @@ private slots:
     void arcsAreContinuous()
     {
         QFETCH(QStringList, codes);
-        const TripMap map(tripThrough(codes));
+        TravelTrip trip;
+        setStops(trip, codes);
+        const TripMap map(trip);
         const QPainterPath& arcs = map.arcs();
         int lines = 0;
         double longestStep = 0;
@@ -98,30 +155,97 @@ private slots:
         QVERIFY2(longestStep < 80000, qPrintable(QString::number(longestStep)));
     }
 
-    void descriptionListsTheLegs()
+    // A map of no stops or of one stop draws the country around, without a fault.
+    void mapsOfNoLeg()
     {
-        PlannedTrip trip = tripThrough({"SEA", "DEN", "ORD"});
-        trip.stops[0].name = "Seattle";
-        trip.stops[1].name = "Denver";
-        trip.legs[0].clockChangeSeconds = 3600;
-        const TripMap map(trip);
-        QCOMPARE(map.description().split('\n'),
-                 QStringList({"Seattle SEA to Denver DEN, 1022 miles, 1 h later",
-                              "Denver DEN to ORD, 886 miles, same time"}));
+        for (const QStringList& codes : {QStringList(), QStringList{"HNL"}}) {
+            TravelTrip trip;
+            setStops(trip, codes);
+            const TripMap map(trip);
+            QVERIFY(map.arcs().isEmpty());
+            QVERIFY(map.description().isEmpty());
+            QImage image(200, 120, QImage::Format_ARGB32);
+            QPainter painter(&image);
+            map.paint(painter, QRectF(image.rect()));
+        }
     }
 
-    void tripAsText()
+    void descriptionListsTheLegs()
     {
-        PlannedTrip trip = tripThrough({"SEA", "DEN", "SEA"});
-        trip.stops[0].name = trip.stops[2].name = "Seattle WA";
+        TravelTrip trip;
+        trip.setDate(QDate(2026, 7, 1));
+        setStops(trip, {"Seattle WA", "Denver CO", "ORD"});
+        const TripMap map(trip);
+        QCOMPARE(map.description().split('\n'),
+                 QStringList({"Seattle WA SEA to Denver CO DEN, 1022 miles, 1 h later",
+                              "Denver CO DEN to ORD, 886 miles, 1 h later"}));
+    }
+
+    void tripAsTextAndTable()
+    {
+        TravelTrip trip;
+        trip.setDate(QDate(2027, 11, 7));
+        setStops(trip, {"Seattle WA", "DEN", "Seattle WA"});
         QCOMPARE(tripText(trip), QString("Seattle WA SEA  -  DEN  =  1022\n"
                                          "DEN  -  Seattle WA SEA  =  1022\n"
                                          "Trip Total: 2044\n"));
+        trip.setName("Ski week");
+        QCOMPARE(tripTable(trip), QString("Trip\tSki week\n"
+                                          "Date\t2027-11-07\n"
+                                          "From\tTo\tMiles\tClock\tEstimated\n"
+                                          "Seattle WA SEA\tDEN\t1022\t+1 h\t2 h 33 min\n"
+                                          "DEN\tSeattle WA SEA\t1022\t\u22121 h\t2 h 33 min\n"
+                                          "Trip Total:\t\t2044\n"));
+    }
+
+    // However long the trip, the sheet holds every leg, the total and the map: the legs go on
+    // to further pages under their headings, and the map takes a page of its own where too
+    // little is left.
+    void sheetHoldsTheWholeTrip_data()
+    {
+        QTest::addColumn<int>("legs");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("a short trip, one page") << 4 << 1;
+        QTest::newRow("a trip that leaves the map too little room") << 39 << 2;
+        QTest::newRow("60 legs") << 60 << 2;
+        QTest::newRow("150 legs") << 150 << 4;
+    }
+    void sheetHoldsTheWholeTrip()
+    {
+        QFETCH(int, legs);
+        QFETCH(int, pages);
+        TravelTrip trip;
+        setStops(trip, roundAbout(legs));
+        const TripMap map(trip);
+        const TripSheet sheet(trip, map, QSizeF(720, 960));
+        QCOMPARE(sheet.pageCount(), pages);
+        QStringList texts;
+        int pagesWithMap = 0;
+        for (int p = 0; p < sheet.pageCount(); ++p) {
+            PageRecorder page;
+            QPainter painter(&page);
+            sheet.paintPage(painter, p, {});
+            painter.end();
+            texts << page.texts;
+            pagesWithMap += page.paths > 0;
+        }
+        QCOMPARE(texts.count("Trip Total:"), 1);
+        QVERIFY(texts.contains(QString::number(trip.totalMiles())));
+        QCOMPARE(pagesWithMap, 1);
+        // Every leg's row: its estimated flying time, in the order of the legs.
+        int at = 0;
+        for (int i = 0; i < trip.size(); ++i) {
+            const QString estimated = trip.index(i).data(TravelTrip::FlyingTimeTextRole).toString();
+            at = int(texts.indexOf(estimated, at));
+            QVERIFY2(at >= 0, qPrintable(QStringLiteral("leg %1 is missing").arg(i)));
+            ++at;
+        }
     }
 
     void filesHoldTheTrip()
     {
-        const PlannedTrip trip = tripThrough({"SEA", "DEN", "ORD", "BOS", "SEA"});
+        TravelTrip trip;
+        setStops(trip, roundAbout(60));
         const TripMap map(trip);
         const QTemporaryDir dir;
         QString error;
@@ -129,7 +253,9 @@ private slots:
         QVERIFY2(writePdf(pdf, trip, map, &error), qPrintable(error));
         QFile pdfFile(pdf);
         QVERIFY(pdfFile.open(QIODevice::ReadOnly));
-        QVERIFY(pdfFile.read(5) == "%PDF-");
+        const QByteArray written = pdfFile.readAll();
+        QVERIFY(written.startsWith("%PDF-"));
+        QCOMPARE(QString::fromLatin1(written).count(QRegularExpression("/Type\\s*/Page\\b")), 2);
 
         const QString svg = QDir(dir.path()).filePath("trip.svg");
         QVERIFY2(writeSvg(svg, trip, map, &error), qPrintable(error));
@@ -137,15 +263,18 @@ private slots:
         QVERIFY(svgFile.open(QIODevice::ReadOnly | QIODevice::Text));
         const QString text = QString::fromUtf8(svgFile.readAll());
         QVERIFY(text.contains("<svg"));
-        // The map's description rides along as the drawing's description.
+        // One drawing as tall as the sheet, the last leg and the total on it; the map's
+        // description rides along as the drawing's description.
         for (const QString& expected :
-             {QString("Trip Total:"), QString::number(trip.totalMiles()), QString("BOS to SEA")})
+             {QString("Trip Total:"), QString::number(trip.totalMiles()), QString("LAX to SFO"),
+              QString("Date of the trip")})
             QVERIFY2(text.contains(expected), qPrintable(expected));
     }
 
     void unwritableFileIsReported()
     {
-        const PlannedTrip trip = tripThrough({"SEA", "DEN"});
+        TravelTrip trip;
+        setStops(trip, {"SEA", "DEN"});
         const TripMap map(trip);
         const QTemporaryDir dir;
         const QString path = QDir(dir.path()).filePath("no such folder/trip.pdf");

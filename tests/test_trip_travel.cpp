@@ -2,7 +2,7 @@
 // order of travel with the mileage table's miles where it holds the pair and the great circle
 // elsewhere, round trips, the clocks along the way, and the trip file, bad files included.
 #include "core/GreatCircle.h"
-#include "core/Trip.h"
+#include "core/TravelTrip.h"
 #include "core/TripFile.h"
 #include "core/TripStop.h"
 #include "core/TripTimes.h"
@@ -40,7 +40,7 @@ QList<Stop> stops(const QStringList& texts)
     return list;
 }
 
-QStringList linesOf(const Trip& trip)
+QStringList linesOf(const TravelTrip& trip)
 {
     QStringList lines;
     for (int row = 0; row < trip.rowCount(); ++row)
@@ -48,7 +48,7 @@ QStringList linesOf(const Trip& trip)
     return lines;
 }
 
-QStringList codesOf(const Trip& trip)
+QStringList codesOf(const TravelTrip& trip)
 {
     QStringList codes;
     for (const Stop& s : trip.stops())
@@ -277,9 +277,9 @@ private slots:
 
     void travelOrder()
     {
-        Trip trip(Trip::Order::Travel);
+        TravelTrip trip;
         Tester tester(&trip, Tester::FailureReportingMode::QtTest);
-        QSignalSpy stopsChanged(&trip, &Trip::stopsChanged);
+        QSignalSpy stopsChanged(&trip, &TravelTrip::stopsChanged);
         QCOMPARE(trip.totalText(), QString());
         trip.insertStop(0, stop("SEA"));
         QCOMPARE(trip.size(), 0); // one stop is no leg yet
@@ -323,29 +323,29 @@ private slots:
 
     void legDetails()
     {
-        Trip trip(Trip::Order::Travel);
+        TravelTrip trip;
         trip.setDate(kSummer);
         trip.setStops(stops({"Seattle WA", "HNL", "GUM"}));
         const QModelIndex seattleHonolulu = trip.index(0);
-        QCOMPARE(seattleHonolulu.data(Trip::FromCodeRole).toString(), QString("SEA"));
-        QCOMPARE(seattleHonolulu.data(Trip::ToCodeRole).toString(), QString("HNL"));
-        QCOMPARE(seattleHonolulu.data(Trip::GreatCircleRole).toBool(), false);
-        QCOMPARE(trip.index(1).data(Trip::GreatCircleRole).toBool(), true);
+        QCOMPARE(seattleHonolulu.data(TravelTrip::FromCodeRole).toString(), QString("SEA"));
+        QCOMPARE(seattleHonolulu.data(TravelTrip::ToCodeRole).toString(), QString("HNL"));
+        QCOMPARE(seattleHonolulu.data(TravelTrip::GreatCircleRole).toBool(), false);
+        QCOMPARE(trip.index(1).data(TravelTrip::GreatCircleRole).toBool(), true);
         // Pacific Daylight Time (UTC-7) to Hawaii (UTC-10, no daylight saving).
-        QCOMPARE(seattleHonolulu.data(Trip::ClockChangeRole).toInt(), -3 * 3600);
-        QCOMPARE(seattleHonolulu.data(Trip::ClockChangeTextRole).toString(), QString("\u22123 h"));
-        const int miles = seattleHonolulu.data(Trip::MilesRole).toInt();
-        QCOMPARE(seattleHonolulu.data(Trip::FlyingMinutesRole).toInt(),
+        QCOMPARE(seattleHonolulu.data(TravelTrip::ClockChangeRole).toInt(), -3 * 3600);
+        QCOMPARE(seattleHonolulu.data(TravelTrip::ClockChangeTextRole).toString(), QString("\u22123 h"));
+        const int miles = seattleHonolulu.data(TravelTrip::MilesRole).toInt();
+        QCOMPARE(seattleHonolulu.data(TravelTrip::FlyingMinutesRole).toInt(),
                  estimatedFlyingMinutes(miles));
         // Honolulu (UTC-10) to Guam (UTC+10), across the date line.
-        QCOMPARE(trip.index(1).data(Trip::ClockChangeTextRole).toString(), QString("+20 h"));
+        QCOMPARE(trip.index(1).data(TravelTrip::ClockChangeTextRole).toString(), QString("+20 h"));
 
         // In winter Seattle's clock goes back an hour and Honolulu's stays.
         Tester tester(&trip, Tester::FailureReportingMode::QtTest);
-        QSignalSpy changed(&trip, &Trip::dataChanged);
+        QSignalSpy changed(&trip, &TravelTrip::dataChanged);
         trip.setDate(kWinter);
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(seattleHonolulu.data(Trip::ClockChangeTextRole).toString(), QString("\u22122 h"));
+        QCOMPARE(seattleHonolulu.data(TravelTrip::ClockChangeTextRole).toString(), QString("\u22122 h"));
     }
 
     void clocks_data()
@@ -463,7 +463,7 @@ private slots:
         QString error;
         QVERIFY(writeTripFile(path, trip, &error));
         QVERIFY(error.isEmpty());
-        Trip opened(Trip::Order::Travel);
+        TravelTrip opened;
         QCOMPARE(openTripFile(path, opened), QString());
         QCOMPARE(opened.stops(), trip);
         QVERIFY(!writeTripFile(dir.filePath("no such folder/trip.csv"), trip, &error));
@@ -538,7 +538,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QStringList, codes);
         QFETCH(QString, error);
-        Trip trip(Trip::Order::Travel);
+        TravelTrip trip;
         const QList<Stop> before = stops({"BOS", "ORD"});
         trip.setStops(before);
         QBuffer buffer(&text);
@@ -556,7 +556,7 @@ private slots:
     void unreadableFiles()
     {
         const QTemporaryDir dir;
-        Trip trip(Trip::Order::Travel);
+        TravelTrip trip;
         QVERIFY(openTripFile(dir.filePath("missing.csv"), trip)
                     .startsWith(dir.filePath("missing.csv") + " cannot be read: "));
         QCOMPARE(openTripFile(dir.path(), trip), dir.path() + " cannot be read: it is a folder.");

@@ -13,11 +13,12 @@
 #include "data/product.h"
 #include "HelpLine.h"
 #include "mileage/MileagePage.h"
-#include "planner/frmTripPlanner.h"
+#include "planner/TripPlannerWindow.h"
 #include "start/StartPage.h"
 #include "tutorial/BookletPage.h"
 #include "tutorial/TicketTutorialPage.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
@@ -212,11 +213,11 @@ void frmMain::showDecodeRow(int row)
     activateWindow();
 }
 
-frmTripPlanner* frmMain::tripPlanner()
+TripPlannerWindow* frmMain::tripPlanner()
 {
     if (!planner) {
-        planner = new frmTripPlanner(this);
-        connect(planner, &frmTripPlanner::helpRequested, this, &frmMain::showPlannerHelp);
+        planner = new TripPlannerWindow(this);
+        connect(planner, &TripPlannerWindow::helpRequested, this, &frmMain::showPlannerHelp);
     }
     return planner;
 }
@@ -233,22 +234,18 @@ void frmMain::mnuTripPlanner_Click()
 
 void frmMain::planMileageTrip()
 {
-    // A leg that starts where the one before it ended goes on from there; any other starts
-    // again from its own departure. A place as the published tables spell it ("Tuscon AZ"),
-    // which names no stop, is taken by the airport that serves it.
-    const auto stopOf = [](const QString& name, const QString& airport) {
-        return findStop(name) || airport.isEmpty() ? name : airport;
-    };
-    const Trip& trip = mileagePage->trip();
-    QStringList stops;
-    for (int i = 0; i < trip.size(); ++i) {
-        const Trip::Leg& leg = trip.leg(i);
-        const QString departure = stopOf(leg.departure, leg.fromCode);
-        if (stops.isEmpty() || stops.last().compare(departure, Qt::CaseInsensitive))
-            stops << departure;
-        stops << stopOf(leg.destination, leg.toCode);
+    QStringList left;
+    const QList<Stop> stops = mileagePage->trip().stops(&left);
+    tripPlanner()->takeStops(stops, left);
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (planner && !planner->maybeSave()) {
+        event->ignore();
+        return;
     }
-    tripPlanner()->showStops(stops);
+    QMainWindow::closeEvent(event);
 }
 
 int frmMain::pageIndex(const QWidget* page) const

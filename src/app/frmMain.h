@@ -18,7 +18,7 @@ class AirportFinderPage;
 class AlternatesPage;
 class BookletPage;
 class FindTownDialog;
-class frmTripPlanner;
+class TripPlannerWindow;
 class HelpLine;
 class MileagePage;
 class SSTab;
@@ -29,6 +29,11 @@ class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
+
+protected:
+    // Exit or the close box: an unsaved trip in the planner is offered to be saved first, and
+    // Cancel keeps the program running.
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     void mnuHelp_Click();
@@ -51,7 +56,7 @@ private:
     void showDecodeRow(int row);
     // Ctrl+T on the Mileage page: the planner with the page's trip, leg after leg.
     void planMileageTrip();
-    frmTripPlanner* tripPlanner();
+    TripPlannerWindow* tripPlanner();
     void showPlannerHelp(); // F1 in the planner
     int pageIndex(const QWidget* page) const;
 
@@ -78,7 +83,7 @@ private:
     MainMenu menu;
     CommonDialog CommonDialog1;
     QPointer<FindTownDialog> findTown; // while it is open
-    frmTripPlanner* planner = nullptr; // made when first opened
+    TripPlannerWindow* planner = nullptr; // made when first opened
 };
 
 } // namespace skylore

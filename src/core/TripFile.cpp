@@ -1,6 +1,6 @@
 #include "TripFile.h"
 
-#include "Trip.h"
+#include "TravelTrip.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -149,7 +149,7 @@ TripFileContents readTripFile(const QString& path)
 }
 
 namespace {
-QString openInto(const TripFileContents& contents, Trip& trip)
+QString openInto(const TripFileContents& contents, TravelTrip& trip)
 {
     if (contents.error.isEmpty())
         trip.setStops(contents.stops);
@@ -157,12 +157,12 @@ QString openInto(const TripFileContents& contents, Trip& trip)
 }
 } // namespace
 
-QString openTripFile(QIODevice& device, Trip& trip)
+QString openTripFile(QIODevice& device, TravelTrip& trip)
 {
     return openInto(readTripFile(device), trip);
 }
 
-QString openTripFile(const QString& path, Trip& trip)
+QString openTripFile(const QString& path, TravelTrip& trip)
 {
     return openInto(readTripFile(path), trip);
 }

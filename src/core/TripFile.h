@@ -20,7 +20,7 @@ class QIODevice;
 
 namespace skylore {
 
-class Trip;
+class TravelTrip;
 
 // A file larger than this, or with more stops, is no trip.
 constexpr qint64 kTripFileMaxBytes = 1024 * 1024;
@@ -39,8 +39,8 @@ TripFileContents readTripFile(const QString& path);
 
 // Opens a trip file into a trip in travel order: its stops replace the trip's. On any error the
 // trip is left as it was and the error is returned; empty on success.
-QString openTripFile(QIODevice& device, Trip& trip);
-QString openTripFile(const QString& path, Trip& trip);
+QString openTripFile(QIODevice& device, TravelTrip& trip);
+QString openTripFile(const QString& path, TravelTrip& trip);
 
 QByteArray tripFileText(const QList<Stop>& stops);
 // Writes the whole file or, on failure, leaves any file already there as it was and returns

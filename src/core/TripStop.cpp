@@ -148,4 +148,9 @@ LegMiles legMiles(const Stop& from, const Stop& to)
             false};
 }
 
+QString stopLabel(const Stop& stop)
+{
+    return stop.name == stop.code ? stop.code : stop.name + ' ' + stop.code;
+}
+
 } // namespace skylore

@@ -43,4 +43,23 @@ struct LegMiles {
 };
 LegMiles legMiles(const Stop& from, const Stop& to);
 
+// "Seattle WA SEA" for a city, "SEA" for an airport typed by its code: a stop as the legs show
+// it.
+QString stopLabel(const Stop& stop);
+
+// A leg of a trip, in either of its orders (Trip, TravelTrip).
+struct Leg {
+    QString departure;
+    QString destination;
+    qint16 miles = 0;
+    // Travel order only: the miles are the great circle, the table holding no such pair.
+    bool greatCircle = false;
+    // The airports of the two ends ("SEA"); in list order, where whoever adds the leg gives
+    // them (the Mileage page does: cityAirport() and partnerAirport()).
+    QString fromCode = {};
+    QString toCode = {};
+
+    bool operator==(const Leg&) const = default;
+};
+
 } // namespace skylore

@@ -30,6 +30,8 @@ public:
     // A letter page at high resolution, shown in a preview the user prints from; the preview
     // asks for the page as often as it redraws.
     virtual void printWithPreview(QWidget* parent, const PaintPage& paint) = 0;
+    // The print dialog, then the pages printed; false where the user cancels.
+    virtual bool printWithDialog(QWidget* parent, const PaintPage& paint) = 0;
     // The drawing as an SVG document on the device, which is open for writing.
     virtual void writeSvg(QIODevice& device, const Svg& svg, const PaintSvg& paint) = 0;
 

@@ -1,8 +1,7 @@
 #include "TripCommand.h"
 
-#include "core/Trip.h"
+#include "core/TravelTrip.h"
 #include "TripMap.h"
-#include "TripPlan.h"
 #include "TripSheet.h"
 
 #include <cstdio>
@@ -32,9 +31,12 @@ int runTripCommand(const std::vector<std::string>& stops, const std::string& pdf
         }
         found.append(*stop);
     }
-    Trip travel(Trip::Order::Travel);
-    travel.setStops(found);
-    const PlannedTrip trip = planTrip(travel);
+    if (const QString why = TravelTrip::whyNot(found); !why.isEmpty()) {
+        printError(why);
+        return 2;
+    }
+    TravelTrip trip;
+    trip.setStops(found);
     std::fputs(tripText(trip).toUtf8().constData(), stdout);
     std::fflush(stdout);
     if (pdf.empty() && svg.empty())

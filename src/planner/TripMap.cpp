@@ -1,10 +1,13 @@
 #include "TripMap.h"
 
 #include "BaseMap.h"
+#include "controls/Palette.h"
+#include "core/TravelTrip.h"
 #include "TripProjection.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <cmath>
 
@@ -20,7 +23,7 @@ constexpr double kLower48Span = 4800000;
 
 const QColor kStateLine(0x70, 0x70, 0x70);
 const QColor kNeighbourLine(0xa8, 0xa8, 0xa8);
-const QColor kArc(0x80, 0x00, 0x00); // the maroon of the trip total
+const QColor kArc = kMaroon; // the maroon of the trip total
 const QColor kWater(0xf4, 0xf8, 0xfc);
 
 // Adds the projected points as lines, broken wherever a point fell off the map.
@@ -93,10 +96,10 @@ QRectF around(QPointF centre, double width, double height)
 
 } // namespace
 
-TripMap::TripMap(const PlannedTrip& trip)
+TripMap::TripMap(const TravelTrip& trip)
 {
     QList<QPointF> places;
-    for (const PlannedTrip::Stop& stop : trip.stops)
+    for (const Stop& stop : trip.stops())
         places.append({stop.longitude, stop.latitude});
     const TripProjection projection(places);
 
@@ -106,35 +109,38 @@ TripMap::TripMap(const PlannedTrip& trip)
         addLines(line.kind == BaseMap::State ? states_ : neighbours_, points);
     }
 
-    QRectF reach;
     for (int i = 0; i + 1 < places.size(); ++i) {
         QList<QPointF> arc = greatCircle(places[i], places[i + 1]);
         projection.project(arc);
         addLines(arcs_, arc);
     }
-    reach = arcs_.boundingRect();
-
+    // Every point the map must show: the arcs and the stops (a trip of one stop has no arc).
+    QPolygonF reached;
+    if (!arcs_.isEmpty())
+        reached << arcs_.boundingRect().topLeft() << arcs_.boundingRect().bottomRight();
     QList<QPointF> projected = places;
     projection.project(projected);
     for (int i = 0; i < projected.size(); ++i) {
         // A round trip comes back to its first stop: one dot, one label.
-        if (codes_.contains(trip.stops[i].code) || std::isnan(projected[i].x()))
+        const QString& code = trip.stops()[i].code;
+        if (codes_.contains(code) || std::isnan(projected[i].x()))
             continue;
         stops_.append(projected[i]);
-        codes_.append(trip.stops[i].code);
-        reach |= QRectF(projected[i], QSizeF(0, 0));
+        codes_.append(code);
+        reached << projected[i];
     }
 
-    if (stops_.isEmpty()) {
+    if (reached.isEmpty()) {
         frame_ = around({0, 0}, kLower48Span, kLower48Span * 0.6);
     } else {
+        const QRectF reach = reached.boundingRect();
         const double width = std::max(reach.width() * 1.3, kLeastSpan);
         const double height = std::max(reach.height() * 1.3, kLeastSpan * 0.6);
         frame_ = around(reach.center(), width, height);
     }
 
-    for (int i = 0; i < trip.legs.size(); ++i)
-        description_ += (i ? QStringLiteral("\n") : QString()) + legDescription(trip, i);
+    for (int i = 0; i < trip.size(); ++i)
+        description_ += (i ? QStringLiteral("\n") : QString()) + trip.legDescription(i);
 }
 
 void TripMap::paint(QPainter& painter, const QRectF& target) const

@@ -4,8 +4,6 @@
 // onto paper, into a PDF or an SVG.
 #pragma once
 
-#include "PlannedTrip.h"
-
 #include <QPainterPath>
 #include <QRectF>
 #include <QStringList>
@@ -14,9 +12,11 @@ class QPainter;
 
 namespace skylore {
 
+class TravelTrip;
+
 class TripMap {
 public:
-    explicit TripMap(const PlannedTrip& trip);
+    explicit TripMap(const TravelTrip& trip);
 
     // Draws the map into the rectangle, as large as it fits, the trip in the middle.
     void paint(QPainter& painter, const QRectF& target) const;

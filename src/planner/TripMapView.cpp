@@ -1,5 +1,7 @@
 #include "TripMapView.h"
 
+#include "core/TravelTrip.h"
+
 #include <QPainter>
 
 namespace skylore {
@@ -9,11 +11,12 @@ TripMapView::TripMapView(QWidget* parent) : QWidget(parent)
     setObjectName("mapTrip");
     setAccessibleName(QStringLiteral("Map of the trip"));
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(320, 220);
-    showTrip({});
+    // Small enough for the window to fit a small screen; the map grows with the window.
+    setMinimumSize(240, 150);
+    map_ = std::make_unique<TripMap>(TravelTrip());
 }
 
-void TripMapView::showTrip(const PlannedTrip& trip)
+void TripMapView::showTrip(const TravelTrip& trip)
 {
     map_ = std::make_unique<TripMap>(trip);
     setAccessibleDescription(map_->description().isEmpty() ? QStringLiteral("No legs yet")

@@ -11,12 +11,14 @@
 
 namespace skylore {
 
+class TravelTrip;
+
 class TripMapView : public QWidget {
     Q_OBJECT
 public:
     explicit TripMapView(QWidget* parent = nullptr);
 
-    void showTrip(const PlannedTrip& trip);
+    void showTrip(const TravelTrip& trip);
     const TripMap& map() const { return *map_; }
 
 protected:

@@ -1,5 +1,9 @@
 #include "TripSheet.h"
 
+#include "core/TravelTrip.h"
+#include "core/TripDate.h"
+#include "core/TripLegTable.h"
+#include "core/TripTimes.h"
 #include "SheetOutput.h"
 #include "TripMap.h"
 
@@ -11,95 +15,201 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <limits>
+
 namespace skylore {
 
 namespace {
 
-const QString kTotalCaption = QStringLiteral("Trip Total:");
+// The sheet's width in SVG user units: a letter page at 96 dots per inch, less its margins.
+constexpr double kSvgWidth = 816;
+constexpr double kSvgMargin = 48;
 
-// The sheet's size in SVG user units: a letter page at 96 dots per inch.
-constexpr QSizeF kSvgSheet{816, 1056};
+// The left edges of the legs' columns as parts of the width: from, to, miles, clock and
+// estimated flying time.
+constexpr double kColumns[] = {0, 0.32, 0.64, 0.74, 0.84, 1.0};
+
+QString titleOf(const TravelTrip& trip)
+{
+    return trip.name().isEmpty() ? QStringLiteral("Trip") : trip.name();
+}
+
+QFont sheetFont(double pixels, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(1, int(pixels)));
+    font.setBold(bold);
+    return font;
+}
 
 } // namespace
 
-QString tripText(const PlannedTrip& trip)
+QString tripText(const TravelTrip& trip)
 {
     QString text;
-    for (int i = 0; i < trip.legs.size(); ++i)
+    for (int i = 0; i < trip.size(); ++i)
         text += QStringLiteral("%1  -  %2  =  %3\n")
-                    .arg(stopLabel(trip.stops[i]), stopLabel(trip.stops[i + 1]))
-                    .arg(trip.legs[i].miles);
-    return text + kTotalCaption + ' ' + QString::number(trip.totalMiles()) + '\n';
+                    .arg(stopLabel(trip.stops()[i]), stopLabel(trip.stops()[i + 1]))
+                    .arg(trip.leg(i).miles);
+    return text + TripLegTable::totalCaption() + ' ' + QString::number(trip.totalMiles()) + '\n';
 }
 
-void paintSheet(QPainter& painter, const QRectF& page, const PlannedTrip& trip, const TripMap& map)
+QString tripTable(const TravelTrip& trip)
+{
+    // A cell holds no tab or line break of its own, and none is the first character a
+    // spreadsheet would read as a formula: every text here is the program's own.
+    QStringList lines;
+    if (!trip.name().isEmpty())
+        lines << QStringLiteral("Trip\t") + trip.name();
+    lines << QStringLiteral("Date\t") + trip.date().toString(Qt::ISODate);
+    QStringList headings;
+    for (int c = 0; c < TripLegTable::ColumnCount; ++c)
+        headings << TripLegTable::heading(c);
+    lines << headings.join('\t');
+    for (int i = 0; i < trip.size(); ++i) {
+        const QModelIndex leg = trip.index(i);
+        lines << QStringList{leg.data(TravelTrip::DepartureRole).toString(),
+                             leg.data(TravelTrip::DestinationRole).toString(),
+                             QString::number(trip.leg(i).miles),
+                             leg.data(TravelTrip::ClockChangeTextRole).toString(),
+                             leg.data(TravelTrip::FlyingTimeTextRole).toString()}
+                     .join('\t');
+    }
+    lines << TripLegTable::totalCaption() + QStringLiteral("\t\t") +
+                 QString::number(trip.totalMiles());
+    return lines.join('\n') + '\n';
+}
+
+TripSheet::TripSheet(const TravelTrip& trip, const TripMap& map, QSizeF page)
+    : trip_(trip), map_(map), page_(page), em_(page.width() / 48)
+{
+    const double line = QFontMetricsF(sheetFont(em_)).height() * 1.25;
+    place(Kind::Title, QFontMetricsF(sheetFont(em_ * 1.6, true)).height() * 1.4);
+    place(Kind::Details, line * 1.5);
+    place(Kind::Headings, line);
+    for (int i = 0; i < trip.size(); ++i)
+        place(Kind::Leg, line, i);
+    place(Kind::Total, line * 1.5);
+    QStringList notes{estimateExplained()};
+    notes << clockChangesOn(trip.stops(), trip.date());
+    const QFontMetricsF body(sheetFont(em_));
+    for (const QString& note : notes) {
+        const QRectF wrapped =
+            body.boundingRect(QRectF(0, 0, page.width(), 1e6), Qt::TextWordWrap, note);
+        place(Kind::Note, wrapped.height() + line * 0.25, -1, note);
+    }
+
+    // The map takes the rest of the page where that is a fair part of it, else a page of its
+    // own; on a drawing of no set height, a frame two thirds as tall as it is wide.
+    const bool tall = page.height() == std::numeric_limits<double>::infinity();
+    y_ += line * 0.5;
+    double mapHeight = page.width() * 2 / 3;
+    if (!tall) {
+        if (page.height() - y_ < page.height() / 3) {
+            ++pages_;
+            y_ = 0;
+        }
+        mapHeight = page.height() - y_;
+    }
+    parts_.append({Kind::Map, pages_ - 1, QRectF(0, y_, page.width(), mapHeight)});
+    height_ = y_ + mapHeight;
+}
+
+void TripSheet::place(Kind kind, double height, int leg, const QString& text)
+{
+    if (y_ + height > page_.height() && y_ > 0) {
+        ++pages_;
+        y_ = 0;
+        // A table that goes on to another page shows its headings there again.
+        if (kind == Kind::Leg || kind == Kind::Total)
+            place(Kind::Headings, QFontMetricsF(sheetFont(em_)).height() * 1.25);
+    }
+    parts_.append({kind, pages_ - 1, QRectF(0, y_, page_.width(), height), leg, text});
+    y_ += height;
+}
+
+void TripSheet::paintPage(QPainter& painter, int page, QPointF origin) const
 {
     painter.save();
-    const double em = page.width() / 48; // the body text's size
-    QFont title(QStringLiteral("Arial"));
-    title.setBold(true);
-    title.setPixelSize(int(em * 1.6));
-    QFont body(QStringLiteral("Arial"));
-    body.setPixelSize(int(em));
-    QFont bold = body;
-    bold.setBold(true);
-
-    double y = page.top();
+    painter.translate(origin);
     painter.setPen(Qt::black);
-    painter.setFont(title);
-    const double titleHeight = QFontMetricsF(title).height();
-    painter.drawText(QRectF(page.left(), y, page.width(), titleHeight), Qt::AlignLeft,
-                     QStringLiteral("Trip"));
-    y += titleHeight * 1.4;
-
-    // Columns: from, to, miles, change of clock, estimated flying time.
-    const double line = QFontMetricsF(body).height() * 1.25;
-    const double columns[] = {0, 0.32, 0.64, 0.74, 0.84, 1.0};
-    const auto cell = [&](int column, double top, const QString& text, Qt::Alignment align) {
-        const double left = page.left() + columns[column] * page.width();
-        const double right = page.left() + columns[column + 1] * page.width() - em / 2;
-        painter.drawText(QRectF(left, top, right - left, line), align | Qt::AlignVCenter, text);
-    };
-    painter.setFont(bold);
-    const char* const headings[] = {"From", "To", "Miles", "Clock", "Estimated"};
-    for (int c = 0; c < 5; ++c)
-        cell(c, y, QString::fromLatin1(headings[c]), c < 2 ? Qt::AlignLeft : Qt::AlignRight);
-    y += line;
-    painter.drawLine(QPointF(page.left(), y), QPointF(page.right(), y));
-    painter.setFont(body);
-    for (int i = 0; i < trip.legs.size(); ++i) {
-        const PlannedTrip::Leg& leg = trip.legs[i];
-        cell(0, y, stopLabel(trip.stops[i]), Qt::AlignLeft);
-        cell(1, y, stopLabel(trip.stops[i + 1]), Qt::AlignLeft);
-        cell(2, y, QString::number(leg.miles), Qt::AlignRight);
-        cell(3, y, leg.clockChange, Qt::AlignRight);
-        cell(4, y, leg.estimated, Qt::AlignRight);
-        y += line;
-    }
-    painter.drawLine(QPointF(page.left(), y), QPointF(page.right(), y));
-    painter.setFont(bold);
-    cell(0, y, kTotalCaption, Qt::AlignLeft);
-    cell(2, y, QString::number(trip.totalMiles()), Qt::AlignRight);
-    y += line * 1.5;
-
-    const QRectF mapArea(page.left(), y, page.width(), page.bottom() - y);
-    if (mapArea.height() > page.height() / 5) {
-        map.paint(painter, mapArea);
-        painter.setPen(QPen(Qt::gray, 0));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(mapArea);
-    }
+    for (const Part& part : parts_)
+        if (part.page == page)
+            paintPart(painter, part);
     painter.restore();
 }
 
-void printSheet(QPagedPaintDevice& device, const PlannedTrip& trip, const TripMap& map)
+void TripSheet::paintPart(QPainter& painter, const Part& part) const
+{
+    const QRectF& box = part.box;
+    const double line = QFontMetricsF(sheetFont(em_)).height() * 1.25;
+    const auto cell = [&](int column, const QString& text, Qt::Alignment align) {
+        const double left = kColumns[column] * box.width();
+        const double right = kColumns[column + 1] * box.width() - em_ / 2;
+        painter.drawText(QRectF(left, box.top(), right - left, line), align | Qt::AlignVCenter,
+                         text);
+    };
+    const auto alignment = [](int column) {
+        return column < TripLegTable::Miles ? Qt::AlignLeft : Qt::AlignRight;
+    };
+    switch (part.kind) {
+    case Kind::Title:
+        painter.setFont(sheetFont(em_ * 1.6, true));
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, titleOf(trip_));
+        break;
+    case Kind::Details:
+        painter.setFont(sheetFont(em_));
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop,
+                         QStringLiteral("Date of the trip: ") + tripDateText(trip_.date()));
+        break;
+    case Kind::Headings:
+        painter.setFont(sheetFont(em_, true));
+        for (int c = 0; c < TripLegTable::ColumnCount; ++c)
+            cell(c, TripLegTable::heading(c), alignment(c));
+        painter.drawLine(box.bottomLeft(), box.bottomRight());
+        break;
+    case Kind::Leg: {
+        painter.setFont(sheetFont(em_));
+        const QModelIndex leg = trip_.index(part.leg);
+        cell(0, leg.data(TravelTrip::DepartureRole).toString(), alignment(0));
+        cell(1, leg.data(TravelTrip::DestinationRole).toString(), alignment(1));
+        cell(2, QString::number(trip_.leg(part.leg).miles), alignment(2));
+        cell(3, leg.data(TravelTrip::ClockChangeTextRole).toString(), alignment(3));
+        cell(4, leg.data(TravelTrip::FlyingTimeTextRole).toString(), alignment(4));
+        break;
+    }
+    case Kind::Total:
+        painter.drawLine(box.topLeft(), box.topRight());
+        painter.setFont(sheetFont(em_, true));
+        cell(0, TripLegTable::totalCaption(), alignment(0));
+        cell(2, trip_.totalText(), alignment(2));
+        break;
+    case Kind::Note:
+        painter.setFont(sheetFont(em_));
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, part.text);
+        break;
+    case Kind::Map:
+        map_.paint(painter, box);
+        painter.setPen(QPen(Qt::gray, 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box);
+        break;
+    }
+}
+
+void printSheet(QPagedPaintDevice& device, const TravelTrip& trip, const TripMap& map)
 {
     QPainter painter(&device);
     const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
-    paintSheet(painter, QRectF(QPointF(0, 0), page.size()), trip, map);
+    const TripSheet sheet(trip, map, page.size());
+    for (int p = 0; p < sheet.pageCount(); ++p) {
+        if (p > 0)
+            device.newPage();
+        sheet.paintPage(painter, p, QPointF(0, 0));
+    }
 }
 
-bool writePdf(const QString& path, const PlannedTrip& trip, const TripMap& map, QString* error)
+bool writePdf(const QString& path, const TravelTrip& trip, const TripMap& map, QString* error)
 {
     // Written beside the file and moved over it at the end, so that a failed write never
     // leaves half a file where the user asked for one.
@@ -110,7 +220,7 @@ bool writePdf(const QString& path, const PlannedTrip& trip, const TripMap& map, 
     }
     {
         QPdfWriter pdf(&file);
-        pdf.setTitle(QStringLiteral("Trip"));
+        pdf.setTitle(titleOf(trip));
         pdf.setCreator(QStringLiteral("Skylore - USA"));
         pdf.setPageSize(QPageSize(QPageSize::Letter));
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
@@ -123,7 +233,7 @@ bool writePdf(const QString& path, const PlannedTrip& trip, const TripMap& map, 
     return true;
 }
 
-bool writeSvg(const QString& path, const PlannedTrip& trip, const TripMap& map, QString* error)
+bool writeSvg(const QString& path, const TravelTrip& trip, const TripMap& map, QString* error)
 {
     SheetOutput* output = sheetOutput(error);
     if (!output)
@@ -133,10 +243,13 @@ bool writeSvg(const QString& path, const PlannedTrip& trip, const TripMap& map, 
         *error = file.errorString();
         return false;
     }
-    output->writeSvg(
-        file, {QStringLiteral("Trip"), map.description(), kSvgSheet}, [&](QPainter& painter) {
-            paintSheet(painter, QRectF(QPointF(48, 48), kSvgSheet - QSizeF(96, 96)), trip, map);
-        });
+    // One drawing as tall as the sheet: an SVG has no pages.
+    const double width = kSvgWidth - 2 * kSvgMargin;
+    const TripSheet sheet(trip, map, QSizeF(width, std::numeric_limits<double>::infinity()));
+    const QSizeF size(kSvgWidth, sheet.height() + 2 * kSvgMargin);
+    output->writeSvg(file, {titleOf(trip), map.description(), size}, [&](QPainter& painter) {
+        sheet.paintPage(painter, 0, QPointF(kSvgMargin, kSvgMargin));
+    });
     if (!file.commit()) {
         *error = file.errorString();
         return false;

@@ -3,6 +3,7 @@
 #include "SheetOutput.h"
 
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrintPreviewDialog>
 #include <QSvgGenerator>
@@ -19,6 +20,17 @@ public:
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                          [&paint](QPrinter* target) { paint(*target); });
         preview.exec();
+    }
+
+    bool printWithDialog(QWidget* parent, const PaintPage& paint) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        QPrintDialog dialog(&printer, parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        paint(printer);
+        return true;
     }
 
     void writeSvg(QIODevice& device, const Svg& svg, const PaintSvg& paint) override
