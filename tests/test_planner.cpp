@@ -83,8 +83,15 @@ private:
         {
             page_->texts << item.text();
         }
-        void drawPath(const QPainterPath&) override { ++page_->paths; }
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++page_->paths; }
+        // A rule of the table is a line of two points; an outline of the map has many.
+        void drawPath(const QPainterPath& path) override
+        {
+            page_->paths += path.elementCount() > 2;
+        }
+        void drawPolygon(const QPointF*, int count, PolygonDrawMode) override
+        {
+            page_->paths += count > 2;
+        }
         Type type() const override { return User; }
 
     private:
@@ -265,9 +272,8 @@ private slots:
         QVERIFY(text.contains("<svg"));
         // One drawing as tall as the sheet, the last leg and the total on it; the map's
         // description rides along as the drawing's description.
-        for (const QString& expected :
-             {QString("Trip Total:"), QString::number(trip.totalMiles()), QString("LAX to SFO"),
-              QString("Date of the trip")})
+        for (const QString& expected : {QString("Trip Total:"), QString::number(trip.totalMiles()),
+                                        QString("LAX to SFO"), QString("Date of the trip")})
             QVERIFY2(text.contains(expected), qPrintable(expected));
     }
 

@@ -58,7 +58,10 @@ class TestPlannerWindow : public QObject {
         for (const QString& text : texts)
             typeStop(text);
     }
-    void press(const char* button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
+    void press(const char* button)
+    {
+        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+    }
     void trigger(const char* action) { control<QAction>(action)->trigger(); }
     void highlightStop(int row)
     {
@@ -102,6 +105,8 @@ class TestPlannerWindow : public QObject {
     // Makes the Mileage page's trip Aberdeen SD - Minneapolis MN and presses Ctrl+T there.
     void planTheMileageTrip()
     {
+        fixture->window().activateWindow();
+        QTRY_VERIFY(fixture->window().isActiveWindow());
         fixture->find<SSTab>("SSTab1")->setTab(1);
         ListBox* cities = fixture->find<ListBox>("lstCities");
         selectListItem(cities, 0); // Aberdeen SD, whose first partner is Minneapolis MN
@@ -117,6 +122,8 @@ private slots:
         fixture->window().findChild<QAction*>("mnuTripPlanner")->trigger();
         planner = fixture->window().findChild<TripPlannerWindow*>();
         QVERIFY(planner && planner->isVisible());
+        // Keys reach the planner as they reach a user's window: once it is the active one.
+        QTRY_VERIFY(planner->isActiveWindow());
     }
     void cleanup()
     {
@@ -135,26 +142,28 @@ private slots:
         QTest::addColumn<QString>("undoText");
         QTest::addColumn<QString>("heard");
         const QStringList typed{"SEA", "DEN", "ORD"};
-        QTest::newRow("typed in travel order")
-            << "" << QList<int>{2} << typed << "Undo Add ORD" << "DEN to ORD, 886 miles";
+        QTest::newRow("typed in travel order") << "" << QList<int>{2} << typed << "Undo Add ORD"
+                                               << "DEN to ORD, 886 miles";
         QTest::newRow("back to start")
             << "backButton" << QList<int>{2} << QStringList{"SEA", "DEN", "ORD", "SEA"}
-            << "Undo Back to Start" << "ORD to SEA";
-        QTest::newRow("move up") << "upButton" << QList<int>{2}
-                                 << QStringList{"SEA", "ORD", "DEN"} << "Undo Move ORD Up"
+            << "Undo Back to Start"
+            << "ORD to SEA";
+        QTest::newRow("move up") << "upButton" << QList<int>{2} << QStringList{"SEA", "ORD", "DEN"}
+                                 << "Undo Move ORD Up"
                                  << "ORD moved up.";
         QTest::newRow("move down") << "downButton" << QList<int>{0}
-                                   << QStringList{"DEN", "SEA", "ORD"}
-                                   << "Undo Move SEA Down" << "SEA moved down.";
-        QTest::newRow("remove the first") << "removeButton" << QList<int>{0}
-                                          << QStringList{"DEN", "ORD"} << "Undo Remove SEA"
-                                          << "SEA removed.";
+                                   << QStringList{"DEN", "SEA", "ORD"} << "Undo Move SEA Down"
+                                   << "SEA moved down.";
+        QTest::newRow("remove the first")
+            << "removeButton" << QList<int>{0} << QStringList{"DEN", "ORD"} << "Undo Remove SEA"
+            << "SEA removed.";
         QTest::newRow("Delete removes the highlighted stops")
             << "Delete" << QList<int>{0, 2} << QStringList{"DEN"} << "Undo Remove 2 stops"
             << "2 stops removed.";
-        QTest::newRow("insert before") << "insertButton" << QList<int>{1}
-                                       << QStringList{"SEA", "BOS", "DEN", "ORD"}
-                                       << "Undo Insert BOS" << "BOS inserted before DEN.";
+        QTest::newRow("insert before")
+            << "insertButton" << QList<int>{1} << QStringList{"SEA", "BOS", "DEN", "ORD"}
+            << "Undo Insert BOS"
+            << "BOS inserted before DEN.";
     }
     void editingTheStops()
     {
@@ -191,7 +200,7 @@ private slots:
         QCOMPARE(total(), sum ? QString::number(sum) : QString());
         QVERIFY2(said().contains(heard), qPrintable(said()));
         QVERIFY2(said().contains("Trip Total: " + total()), qPrintable(said()));
-        QCOMPARE(control<QAction>("undoAction")->text(), undoText);
+        QCOMPARE(control<QAction>("undoAction")->text().remove('&'), undoText);
 
         trigger("undoAction");
         const QStringList before = edit.isEmpty() ? typed.mid(0, 2) : typed;
@@ -206,7 +215,6 @@ private slots:
     // stays in the stop box while stops are added, and the list keeps the stop it shows.
     void theFocusStaysWhereTheUserWorks()
     {
-        QVERIFY(QTest::qWaitForWindowActive(planner));
         QAbstractItemModel* model = control<QListView>("stopList")->model();
         int resets = 0;
         connect(model, &QAbstractItemModel::modelReset, this, [&resets] { ++resets; });
@@ -252,7 +260,8 @@ private slots:
         QTest::keyClicks(field->editor(), typed);
         QTest::keyClick(field->editor(), Qt::Key_Return);
         QCOMPARE(planner->trip().date(), date.isValid() ? date : before);
-        QCOMPARE(field->editor()->text(), QLocale::c().toString(planner->trip().date(), "d MMM yyyy"));
+        QCOMPARE(field->editor()->text(),
+                 QLocale::c().toString(planner->trip().date(), "d MMM yyyy"));
         if (!date.isValid()) {
             QVERIFY2(said().contains("is no date"), qPrintable(said()));
             return;
@@ -284,7 +293,8 @@ private slots:
         QFETCH(QString, message);
         typeStops(typed);
         QCOMPARE(fixture->messages.size(), 1);
-        QVERIFY2(fixture->messages[0].text.contains(message), qPrintable(fixture->messages[0].text));
+        QVERIFY2(fixture->messages[0].text.contains(message),
+                 qPrintable(fixture->messages[0].text));
         QCOMPARE(stops(), QStringList({"SEA", "DEN"}));
         QCOMPARE(control<QLineEdit>("stopEdit")->text(), typed.last());
     }
@@ -318,7 +328,8 @@ private slots:
         file.close();
         withFile("openAction", bad);
         QCOMPARE(fixture->messages.size(), 1);
-        QVERIFY2(fixture->messages[0].text.contains("Line 3"), qPrintable(fixture->messages[0].text));
+        QVERIFY2(fixture->messages[0].text.contains("Line 3"),
+                 qPrintable(fixture->messages[0].text));
         QCOMPARE(stops(), QStringList({"SEA", "DEN", "ORD"}));
 
         const QString pdf = QDir(dir.path()).filePath("trip.pdf");
@@ -387,7 +398,8 @@ private slots:
         QCOMPARE(legs->index(0, 1).data().toString(), QString("Minneapolis MN MSP"));
         // The planner's miles are the table's, as the Mileage page shows them.
         QCOMPARE(total(), QString("257"));
-        QCOMPARE(control<QAction>("undoAction")->text(), QString("Undo Take the Mileage Trip"));
+        QCOMPARE(control<QAction>("undoAction")->text().remove('&'),
+                 QString("Undo Take the Mileage Trip"));
     }
 
     // "Tuscon AZ" is a trip line's destination as the published table spells it: no stop
@@ -395,6 +407,8 @@ private slots:
     void mileageLineTakesItsAirport()
     {
         planner->close();
+        fixture->window().activateWindow();
+        QTRY_VERIFY(fixture->window().isActiveWindow());
         fixture->find<SSTab>("SSTab1")->setTab(1);
         ListBox* cities = fixture->find<ListBox>("lstCities");
         FlexGrid* grid = fixture->find<FlexGrid>("MSFlxCityMile");
@@ -412,7 +426,6 @@ private slots:
 
     void f1OpensThePlannersHelp()
     {
-        QVERIFY(QTest::qWaitForWindowActive(planner));
         QTest::keyClick(control<QLineEdit>("stopEdit"), Qt::Key_F1);
         QCOMPARE(fixture->viewers.size(), 1);
         QCOMPARE(fixture->viewers[0]->commands,

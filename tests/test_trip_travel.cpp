@@ -333,7 +333,8 @@ private slots:
         QCOMPARE(trip.index(1).data(TravelTrip::GreatCircleRole).toBool(), true);
         // Pacific Daylight Time (UTC-7) to Hawaii (UTC-10, no daylight saving).
         QCOMPARE(seattleHonolulu.data(TravelTrip::ClockChangeRole).toInt(), -3 * 3600);
-        QCOMPARE(seattleHonolulu.data(TravelTrip::ClockChangeTextRole).toString(), QString("\u22123 h"));
+        QCOMPARE(seattleHonolulu.data(TravelTrip::ClockChangeTextRole).toString(),
+                 QString("\u22123 h"));
         const int miles = seattleHonolulu.data(TravelTrip::MilesRole).toInt();
         QCOMPARE(seattleHonolulu.data(TravelTrip::FlyingMinutesRole).toInt(),
                  estimatedFlyingMinutes(miles));
@@ -345,7 +346,8 @@ private slots:
         QSignalSpy changed(&trip, &TravelTrip::dataChanged);
         trip.setDate(kWinter);
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(seattleHonolulu.data(TravelTrip::ClockChangeTextRole).toString(), QString("\u22122 h"));
+        QCOMPARE(seattleHonolulu.data(TravelTrip::ClockChangeTextRole).toString(),
+                 QString("\u22122 h"));
     }
 
     void clocks_data()
@@ -422,7 +424,7 @@ private slots:
         QTest::newRow("an hour later") << 3600 << "+1 h";
         QTest::newRow("three hours earlier") << -3 * 3600 << "\u22123 h";
         QTest::newRow("a half-hour zone") << 5 * 3600 + 1800 << "+5 h 30 min";
-        QTest::newRow("half an hour earlier") << -1800 << "\u22120 h 30 min";
+        QTest::newRow("half an hour earlier") << -1800 << "\u221230 min";
     }
 
     void texts()

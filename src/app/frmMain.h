@@ -82,7 +82,7 @@ private:
     HelpLine* helpLine;
     MainMenu menu;
     CommonDialog CommonDialog1;
-    QPointer<FindTownDialog> findTown; // while it is open
+    QPointer<FindTownDialog> findTown;    // while it is open
     TripPlannerWindow* planner = nullptr; // made when first opened
 };
 

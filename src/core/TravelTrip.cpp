@@ -4,7 +4,6 @@
 
 namespace skylore {
 
-
 // The stops as rows, for the planner's list of stops.
 class TravelTrip::StopsModel : public RowChangesModel {
 public:

@@ -11,15 +11,15 @@ namespace {
 // 1 to 12 for an English month's name or its first three letters, else 0.
 int monthNumber(const QString& word)
 {
-    static const QStringList months = {"january", "february", "march",     "april",
-                                       "may",     "june",     "july",      "august",
-                                       "september", "october", "november", "december"};
+    static const QStringList months = {"january",   "february", "march",    "april",
+                                       "may",       "june",     "july",     "august",
+                                       "september", "october",  "november", "december"};
     const QString lower = word.toLower();
     if (lower.size() < 3)
         return 0;
     for (int m = 0; m < months.size(); ++m)
-        if (months[m].startsWith(lower) && (lower.size() == 3 || lower == months[m] ||
-                                            (m == 8 && lower == QLatin1String("sept"))))
+        if (months[m].startsWith(lower) &&
+            (lower.size() == 3 || lower == months[m] || (m == 8 && lower == QLatin1String("sept"))))
             return m + 1;
     return 0;
 }

@@ -79,7 +79,8 @@ QStringList clockChangesOn(const QList<Stop>& stops, QDate date)
             continue;
         const int before = zone.offsetFromUtc(next.atUtc.addSecs(-1));
         const int seconds = next.offsetFromUtc - before;
-        const QString at = next.atUtc.toOffsetFromUtc(before).time().toString(QStringLiteral("H:mm"));
+        const QString at =
+            next.atUtc.toOffsetFromUtc(before).time().toString(QStringLiteral("H:mm"));
         const QString label = stopLabel(stop);
         auto same = std::find_if(changes.begin(), changes.end(), [&](const Change& c) {
             return c.seconds == seconds && c.at == at;
@@ -93,11 +94,13 @@ QStringList clockChangesOn(const QList<Stop>& stops, QDate date)
     for (const Change& change : changes) {
         QString where = change.stops.last();
         if (change.stops.size() > 1)
-            where = QStringList(change.stops.mid(0, change.stops.size() - 1)).join(QStringLiteral(", ")) +
+            where = QStringList(change.stops.mid(0, change.stops.size() - 1))
+                        .join(QStringLiteral(", ")) +
                     QStringLiteral(" and ") + where;
         sentences << QStringLiteral("On %1 the clocks go %2 %3 at %4 at %5.")
                          .arg(tripDateText(date),
-                              change.seconds > 0 ? QStringLiteral("forward") : QStringLiteral("back"),
+                              change.seconds > 0 ? QStringLiteral("forward")
+                                                 : QStringLiteral("back"),
                               durationText(std::abs(change.seconds) / 60), change.at, where);
     }
     return sentences;

@@ -119,7 +119,8 @@ TripMap::TripMap(const TravelTrip& trip)
     if (!arcs_.isEmpty())
         reached << arcs_.boundingRect().topLeft() << arcs_.boundingRect().bottomRight();
     QList<QPointF> projected = places;
-    projection.project(projected);
+    if (!projected.isEmpty())
+        projection.project(projected);
     for (int i = 0; i < projected.size(); ++i) {
         // A round trip comes back to its first stop: one dot, one label.
         const QString& code = trip.stops()[i].code;

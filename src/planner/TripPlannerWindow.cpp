@@ -327,8 +327,8 @@ void TripPlannerWindow::buildMenus()
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction* redo = undoStack_->createRedoAction(this, QStringLiteral("&Redo"));
     redo->setObjectName("redoAction");
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                        QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     // The stack has undone or redone the command by the time these run.
     connect(undo, &QAction::triggered, this, [this] {
         say(QStringLiteral("Undone: %1.").arg(undoStack_->command(undoStack_->index())->text()),
@@ -363,7 +363,8 @@ bool TripPlannerWindow::maybeSave()
 {
     if (undoStack_->isClean())
         return true;
-    switch (askToSave(this, QStringLiteral("The trip has changes that are not saved. Save them?"))) {
+    switch (
+        askToSave(this, QStringLiteral("The trip has changes that are not saved. Save them?"))) {
     case SaveAnswer::Save:
         return saveTrip();
     case SaveAnswer::Discard:
@@ -374,8 +375,7 @@ bool TripPlannerWindow::maybeSave()
     return false;
 }
 
-bool TripPlannerWindow::change(const QString& undoText, const TripState& after,
-                               const QString& said)
+bool TripPlannerWindow::change(const QString& undoText, const TripState& after, const QString& said)
 {
     const QString why = TravelTrip::whyNot(after.stops);
     if (!why.isEmpty()) {
@@ -704,7 +704,8 @@ void TripPlannerWindow::showDetails()
 
 void TripPlannerWindow::updateTitle()
 {
-    QString name = filePath_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(filePath_).fileName();
+    QString name =
+        filePath_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(filePath_).fileName();
     if (!trip_->name().isEmpty())
         name = trip_->name() + QStringLiteral(" (") + name + ')';
     setWindowTitle(name + QStringLiteral("[*] - Trip Planner"));

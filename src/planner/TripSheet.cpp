@@ -111,7 +111,7 @@ TripSheet::TripSheet(const TravelTrip& trip, const TripMap& map, QSizeF page)
         }
         mapHeight = page.height() - y_;
     }
-    parts_.append({Kind::Map, pages_ - 1, QRectF(0, y_, page.width(), mapHeight)});
+    parts_.append({Kind::Map, pages_ - 1, QRectF(0, y_, page.width(), mapHeight), -1, {}});
     height_ = y_ + mapHeight;
 }
 

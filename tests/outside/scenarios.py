@@ -511,6 +511,12 @@ ORCA_STEPS = [
     ("Tab to the total, read with its heading", ["Tab"], ["Trip Total: 118"]),
     ("Where Am I on the total", ["KP_Enter"], ["Trip Total: 118"]),
     ("Alt+L clears the trip", ["alt+l"], ["Trip cleared"]),
+    ("Ctrl+T opens the Trip Planner, the caret in its stop box", ["ctrl+t"], ["Stop"]),
+    ("type SEA, Enter adds the first stop", list("sea") + ["Return"],
+     ["SEA added as the first stop"]),
+    ("type DEN, Enter adds the leg and says the total", list("den") + ["Return"],
+     ["SEA to DEN, 1022 miles", "added", "Trip Total: 1022"]),
+    ("Ctrl+Z takes it back", ["ctrl+z"], ["Undone: Add DEN"]),
 ]
 
 
@@ -558,13 +564,12 @@ def orca(s):
         say(f"{what}: {[u.strip() for u in said if not u.endswith(' ')]!r}")
 
 
-def planner(s):
-    """Utilities, Trip Planner by keyboard; SEA, DEN, ORD, BOS, SEA typed in travel order; the
-    legs and the total read through AT-SPI, the map's description naming every leg; then the
-    trip saved as a PDF through the file dialog."""
+def open_planner(s):
+    """Utilities, Trip Planner by keyboard: the planner's window, active."""
     def planner_window():
         return next((child for child in s.app if child is not None
-                     and child.name == "Trip Planner" and s.has_state(child, "active")), None)
+                     and child.name.endswith("Trip Planner") and s.has_state(child, "active")),
+                    None)
 
     # The menu's popup is not offered through AT-SPI, so nothing tells when it has opened; a
     # "t" typed before goes to the main window, and Alt+U is pressed again.
@@ -573,13 +578,18 @@ def planner(s):
         time.sleep(0.5)
         s.key("t")
         try:
-            window = s.wait("Utilities, Trip Planner to open the planner", planner_window,
-                            limit=4)
-            break
+            return s.wait("Utilities, Trip Planner to open the planner", planner_window,
+                          limit=4)
         except harness.Timeout:
             s.key("Escape")
-    else:
-        raise AssertionError("Alt+U, T did not open the Trip Planner")
+    raise AssertionError("Alt+U, T did not open the Trip Planner")
+
+
+def planner(s):
+    """Utilities, Trip Planner by keyboard; SEA, DEN, ORD, BOS, SEA typed in travel order; the
+    legs and the total read through AT-SPI, the map's description naming every leg; then the
+    trip saved as a PDF through the file dialog."""
+    window = open_planner(s)
     stop = s.find(window, "text", name="Stop")
     check(s.has_state(stop, "focused"), "the stop box does not have the keyboard focus")
     codes = ["SEA", "DEN", "ORD", "BOS", "SEA"]
@@ -939,6 +949,23 @@ def small_screen(s):
     s.find(s.main, "scroll bar")  # the start page has none of its own
 
 
+def planner_small_screen(s):
+    """At twice the size on a 1280 x 900 screen the Trip Planner, frame and title bar
+    included, fits the screen, its legs' columns and its map within it."""
+    window = open_planner(s)
+
+    def frame_on_screen():
+        left, top, width, height = s.outer_frame(window)
+        return (left >= 0 and top >= 0 and left + width <= 1280 and top + height <= 900,
+                (left, top, width, height))
+    _, frame = s.wait("the planner to fit the screen", frame_on_screen,
+                      lambda result: result[0])
+    say(f"Trip Planner's frame at 2x on 1280 x 900: {frame}")
+    for name in ("Stop", "Date of the trip"):
+        x, y, width, height = s.extents(s.find(window, "text", name=name))
+        check(x >= 0 and x + width <= 1280, f"the {name} box lies off the screen at {x}")
+
+
 def assistants(s):
     """The program's help viewers: Assistant processes started by the program."""
     found = []
@@ -1003,11 +1030,12 @@ SCENARIOS = {f.__name__: f for f in (command_line, mileage, alternates, booklet,
                                        finder, finder_columns, find_town, search, keyboard,
                                        help_line, about, centring, maximise, maximise_wayland,
                                        small_screen, help_viewer, help_viewer_on_kill, orca,
-                                       planner)}
+                                       planner, planner_small_screen)}
 SESSIONS = {
     orca: dict(orca=True),
     maximise_wayland: dict(wayland=True),
     small_screen: dict(screen=(1280, 900), program_env={"QT_SCALE_FACTOR": "2"}),
+    planner_small_screen: dict(screen=(1280, 900), program_env={"QT_SCALE_FACTOR": "2"}),
 }
 
 
