@@ -199,7 +199,10 @@ private slots:
             sum += legs->index(r, 2).data().toInt();
         QCOMPARE(total(), sum ? QString::number(sum) : QString());
         QVERIFY2(said().contains(heard), qPrintable(said()));
-        QVERIFY2(said().contains("Trip Total: " + total()), qPrintable(said()));
+        // The total is said with the change, where the trip still has a leg.
+        QCOMPARE(said().contains("Trip Total: "), !total().isEmpty());
+        if (!total().isEmpty())
+            QVERIFY2(said().contains("Trip Total: " + total()), qPrintable(said()));
         QCOMPARE(control<QAction>("undoAction")->text().remove('&'), undoText);
 
         trigger("undoAction");
