@@ -87,8 +87,9 @@ TripPlannerWindow::TripPlannerWindow(QWidget* owner)
     partsLayout_->addWidget(stopsPart_);
     partsLayout_->addWidget(legsPart_, 1);
     auto* whole = new QVBoxLayout(content);
-    whole->addLayout(partsLayout_);
-    whole->addWidget(mapView, 1);
+    // The map takes the larger share of the height; the lists scroll within theirs.
+    whole->addLayout(partsLayout_, 2);
+    whole->addWidget(mapView, 3);
     stopsPart_->setParent(content);
     legsPart_->setParent(content);
 
@@ -194,6 +195,7 @@ QWidget* TripPlannerWindow::buildLegsPart()
     legView->setSelectionBehavior(QAbstractItemView::SelectRows);
     legView->setTabKeyNavigation(false);
     legView->verticalHeader()->hide();
+    legView->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     legView->setWordWrap(false);
     legView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     for (int c = TripLegTable::Miles; c < TripLegTable::ColumnCount; ++c)
