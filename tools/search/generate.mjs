@@ -160,15 +160,15 @@ function zipCodes(towns, geo) {
   }
   const sources = zipSources((usps) => positionOf.has(usps));
   writeZipDisagreements(sources);
-  const today = new Map(
-    readCsv(path.join(here, 'place_names.csv')).map((r) => [
-      `${r.usps}|${spellingKey(r.listed)}`,
-      r.name,
-    ]),
-  );
+  const renames = readCsv(path.join(here, 'place_names.csv'));
+  const today = new Map(renames.map((r) => [`${r.usps}|${spellingKey(r.listed)}`, r.name]));
   const codes = sources.taken
     .filter((z) => PLACE_NAME.test(z.city))
-    .map((z) => ({ ...z, city: today.get(`${z.state}|${spellingKey(z.city)}`) ?? z.city }));
+    .map((z) => ({
+      ...z,
+      listed: z.city,
+      city: today.get(`${z.state}|${spellingKey(z.city)}`) ?? z.city,
+    }));
   const newPlaces = new Map();
   for (const z of codes) {
     const key = `${z.state}|${spellingKey(z.city)}`;
@@ -182,10 +182,16 @@ function zipCodes(towns, geo) {
   }
   for (const [key, p] of newPlaces) {
     const points = p.zips.filter(hasPoint).map((z) => ({ lat: z.lat, lon: z.lon }));
-    const g = nearestGeoname(geo.get(key), points);
+    // A town renamed since GeoNames' dump is found there under a name it was listed by.
+    const renamed = p.zips[0].listed !== p.name;
+    const former = renames
+      .filter((r) => r.usps === p.usps && r.name === p.name)
+      .map((r) => geo.get(`${p.usps}|${spellingKey(r.listed)}`))
+      .find(Boolean);
+    const g = nearestGeoname(renamed ? (geo.get(key) ?? former) : geo.get(key), points);
     // GeoNames' "Greater Upper Marlboro" is the area around the town the ZIP code names.
     const town = {
-      name: g && !/^(Greater|City of) /.test(g.name) ? g.name : p.name,
+      name: g && !renamed && !/^(Greater|City of) /.test(g.name) ? g.name : p.name,
       usps: p.usps,
       state: positionOf.get(p.usps),
       finderIndex: -1,
