@@ -326,7 +326,9 @@ private slots:
     {
         for (int i = 0; i < data::kSearchPlaceCount; ++i) {
             const data::SearchPlace& p = data::kSearchPlaces[i];
-            QVERIFY(p.state < data::kStateCount);
+            QVERIFY(p.state < data::kStateCount + data::kSearchRegionCount);
+            // The Finder's blocks are the 50 states'; a region's places have none.
+            QVERIFY(p.state < data::kStateCount || p.finderIndex < 0);
             if (p.finderIndex < 0)
                 continue;
             const data::StateBlock block = data::stateBlock(p.state);
@@ -342,6 +344,13 @@ private slots:
         for (int i = 0; i < data::kSearchAirportCount; ++i)
             QCOMPARE(QLatin1String(data::kDecode[data::kSearchAirports[i].decodeRow].code),
                      QLatin1String(data::kSearchAirports[i].code));
+        for (int i = 0; i < data::kSearchAirportNameCount; ++i) {
+            const int airport = data::kSearchAirportNames[i].airport;
+            QVERIFY(airport >= 0 && airport < data::kSearchAirportCount);
+            // A published name that the decoder grid still shows is no other name.
+            QVERIFY(QLatin1String(data::kSearchText + data::kSearchAirports[airport].name) !=
+                    QLatin1String(data::kSearchText + data::kSearchAirportNames[i].name));
+        }
     }
 
     void greatCircleRule_data()
