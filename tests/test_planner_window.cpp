@@ -205,7 +205,9 @@ private slots:
             QVERIFY2(said().contains("Trip Total: " + total()), qPrintable(said()));
         QCOMPARE(control<QAction>("undoAction")->text().remove('&'), undoText);
 
-        trigger("undoAction");
+        // Ctrl+Z where the user types undoes the change of the trip.
+        control<QLineEdit>("stopEdit")->setFocus();
+        QTest::keyClick(control<QLineEdit>("stopEdit"), Qt::Key_Z, Qt::ControlModifier);
         const QStringList before = edit.isEmpty() ? typed.mid(0, 2) : typed;
         QCOMPARE(stops(), before);
         QCOMPARE(legs->rowCount(), before.size() - 1);

@@ -41,6 +41,7 @@ void DateField::setDate(QDate date)
     if (!date.isValid())
         return;
     date_ = date;
+    // setText() also empties the box's own undo, so that Ctrl+Z undoes the trip's date.
     edit_->setText(tripDateText(date));
 }
 

@@ -5,6 +5,7 @@
 #include "controls/Centring.h"
 #include "controls/DateField.h"
 #include "controls/MessageBox.h"
+#include "controls/UndoKeys.h"
 #include "core/TravelTrip.h"
 #include "core/TripDate.h"
 #include "core/TripFile.h"
@@ -122,6 +123,7 @@ QWidget* TripPlannerWindow::buildStopsPart()
     stopEdit->setPlaceholderText(QStringLiteral("City or airport code"));
     // A person types a place in a few words; a pasted page is no stop.
     stopEdit->setMaxLength(200);
+    shareUndoKeys(stopEdit);
     QLabel* stopHeading = heading(part, "stopHeading", QStringLiteral("&Stop:"), stopEdit);
     addButton = button(part, "addButton", QStringLiteral("&Add"));
     addButton->setDefault(true);
@@ -182,6 +184,7 @@ QWidget* TripPlannerWindow::buildLegsPart()
     dateField->setObjectName("dateField");
     QLabel* dateHeading =
         heading(part, "dateHeading", QStringLiteral("Da&te of the trip:"), dateField->editor());
+    shareUndoKeys(dateField->editor());
     connect(dateField, &DateField::dateEdited, this, &TripPlannerWindow::changeDate);
     connect(dateField, &DateField::refused, this, [this](const QString& text) {
         say(QStringLiteral("\"%1\" is no date: type it as 7 Nov 2027, 2027-11-07 or 11/7/2027.")
@@ -420,12 +423,18 @@ void TripPlannerWindow::addStop()
     after.stops.append(*stop);
     if (!change(QStringLiteral("Add %1").arg(stopLabel(*stop)), after, {}))
         return;
-    stopEdit->clear();
+    clearStopBox();
     const int last = int(trip_->stops().size()) - 1;
     selectStop(last);
     say(last == 0 ? QStringLiteral("%1 added as the first stop.").arg(stopLabel(*stop))
                   : legSaid(last - 1) + QStringLiteral(", added."),
         true);
+}
+
+// A stop taken empties the box and its own undo: Ctrl+Z then undoes the stop.
+void TripPlannerWindow::clearStopBox()
+{
+    stopEdit->setText(QString());
 }
 
 void TripPlannerWindow::insertStop()
@@ -444,7 +453,7 @@ void TripPlannerWindow::insertStop()
     if (!change(QStringLiteral("Insert %1").arg(stopLabel(*stop)), after,
                 QStringLiteral("%1 inserted before %2.").arg(stopLabel(*stop), before)))
         return;
-    stopEdit->clear();
+    clearStopBox();
     selectStop(at);
 }
 

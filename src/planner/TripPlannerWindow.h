@@ -65,6 +65,7 @@ private:
 
     void addStop();
     void insertStop();
+    void clearStopBox();
     void removeStops();
     void moveStop(int by);
     void goBackToStart();
