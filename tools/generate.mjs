@@ -1,5 +1,6 @@
 // Regenerates everything generated from the pinned packages and the reviewed CSVs, in the order
-// each step needs the one before: the mileage table; the Finder's weighing of which airports
+// each step needs the one before: the rules of What Am I Owed?, which need nothing else; the
+// mileage table; the Finder's weighing of which airports
 // each state lists, then its blocks; the decoder, which reads the committed Finder and mileage
 // tables; Find a Town's search and the trip planner's airports, which read the Finder and
 // the decoder; the planner's base map; the geometry of the maps and the start picture; last the artwork tool, which draws
@@ -12,6 +13,7 @@ import { repoRoot } from './lib/files.mjs';
 const artworkBuild = 'build-artwork';
 
 const steps = [
+  ['node', 'tools/owed/generate.mjs'],
   ['node', 'tools/mileage/generate.mjs'],
   ['node', 'tools/finder/service.mjs'],
   ['node', 'tools/finder/generate.mjs'],
