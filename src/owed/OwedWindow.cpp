@@ -108,6 +108,9 @@ OwedWindow::OwedWindow(QWidget* owner) : QDialog(owner)
     help->setObjectName("cmdHelp");
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     close->setObjectName("cmdClose");
+    // Enter in a box only answers; no button is pressed by it.
+    for (QAbstractButton* button : buttons->buttons())
+        static_cast<QPushButton*>(button)->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
