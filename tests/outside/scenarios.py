@@ -141,6 +141,22 @@ def command_line(program, options):
               f"an unknown stop: exit {unknown_stop.returncode}, stdout {unknown_stop.stdout!r}, "
               f"stderr {unknown_stop.stderr!r}")
 
+    owed_answer = run("--owed", "bumped", "--fare", "300", "--late", "1:30")
+    say(f"$ skylore --owed bumped --fare 300 --late 1:30   (no display)\n"
+        f"{owed_answer.stdout}exit {owed_answer.returncode}")
+    check(owed_answer.returncode == 0 and "\nAmount: $600\n" in owed_answer.stdout
+          and owed_answer.stderr == "",
+          f"--owed bumped: exit {owed_answer.returncode}, stdout {owed_answer.stdout!r}, "
+          f"stderr {owed_answer.stderr!r}")
+    for args, named in ((["--fare", "-5", "--late", "1:30"], "'-5'"),
+                        (["--fare", "300", "--late", "2h"], "'2h'"),
+                        (["--late", "1:30"], "--fare")):
+        refused = run("--owed", "bumped", *args)
+        check(refused.returncode == 2 and refused.stdout == "" and named in refused.stderr
+              and len(refused.stderr.splitlines()) == 1,
+              f"--owed bumped {args!r}: exit {refused.returncode}, stdout {refused.stdout!r}, "
+              f"stderr {refused.stderr!r}")
+
     plain = run()
     check(plain.returncode == 1 and plain.stderr == NO_DISPLAY_MESSAGE,
           f"no display: exit {plain.returncode}, stderr {plain.stderr!r}")
@@ -511,6 +527,11 @@ ORCA_STEPS = [
     ("Tab to the total, read with its heading", ["Tab"], ["Trip Total: 118"]),
     ("Where Am I on the total", ["KP_Enter"], ["Trip Total: 118"]),
     ("Alt+L clears the trip", ["alt+l"], ["Trip cleared"]),
+    ("Utilities, What Am I Owed?", ["alt+u", "w"], ["What Am I Owed?", "Situation"]),
+    ("Down chooses Bumped", ["Down"], ["Bumped from an oversold flight"]),
+    ("Tab to the fare, type 300", ["Tab", "3", "0", "0"], ["One-way fare (USD)"]),
+    ("Tab to how late, type 1:30", ["Tab", "1", "colon", "3", "0"],
+     ["Owed: 200% of the one-way fare, up to $1,075", "Amount: $600"]),
 ]
 
 
@@ -999,11 +1020,62 @@ def help_viewer_on_kill(s):
            lambda: all(harness._identity(pid) != (pid, started) for pid, started in viewers))
 
 
+def owed(s):
+    """Utilities, What Am I Owed? by keyboard; Bumped chosen, a $300 fare and a new arrival
+    1:30 late typed; the answer read through AT-SPI with its amount, $600, and its rule; the
+    notice a screen reader speaks when the answer changes; a bad time named."""
+    def owed_window():
+        return next((child for child in s.app if child is not None
+                     and child.name == "What Am I Owed?" and s.has_state(child, "active")), None)
+
+    # As for the Trip Planner: a "w" typed before the menu has opened goes to the main window.
+    for _ in range(3):
+        s.key("alt+u")
+        time.sleep(0.5)
+        s.key("w")
+        try:
+            window = s.wait("Utilities, What Am I Owed? to open the window", owed_window,
+                            limit=4)
+            break
+        except harness.Timeout:
+            s.key("Escape")
+    else:
+        raise AssertionError("Alt+U, W did not open What Am I Owed?")
+    situation = s.find(window, "combo box", name="Situation")
+    check(s.has_state(situation, "focused"), "the situation box does not have the keyboard focus")
+    answer = s.find(window, "text", name="Answer")
+    s.key("Down")
+    s.wait("the answer for Bumped", lambda: answer.queryText().getText(0, -1),
+           lambda got: got.startswith("What Am I Owed? Bumped from an oversold flight"))
+    fare = s.find(window, "text", name="One-way fare (USD)")
+    s.tab_to(fare, "the fare")
+    s.type("300")
+    late = s.find(window, "text", name="New arrival late by")
+    s.tab_to(late, "how late")
+    s.type("1:30")
+    text = s.wait("the answer to give $600", lambda: answer.queryText().getText(0, -1),
+                  lambda got: "Amount: $600" in got)
+    check("14 CFR 250.5" in text and "Rules as of" in text and "not legal advice" in text,
+          f"the answer reads {text!r}")
+    spoken = ("Owed: 200% of the one-way fare, up to $1,075, as the new flight is planned to "
+              "arrive 1:30 late. Amount: $600")
+    s.find(window, "notification", name=spoken)
+    say(f"What Am I Owed?, bumped, $300, 1:30 late, as AT-SPI reads it:\n{text}")
+
+    # A time typed as "2h" is named, and the answer no longer gives a sum.
+    s.key("ctrl+a")
+    s.type("2h")
+    s.find(window, "label",
+           name="New arrival late by needs a time as H:MM such as 1:30, not '2h'")
+    s.wait("the answer without an amount", lambda: answer.queryText().getText(0, -1),
+           lambda got: "Amount:" not in got)
+
+
 SCENARIOS = {f.__name__: f for f in (command_line, mileage, alternates, booklet, tutorial,
                                        finder, finder_columns, find_town, search, keyboard,
                                        help_line, about, centring, maximise, maximise_wayland,
                                        small_screen, help_viewer, help_viewer_on_kill, orca,
-                                       planner)}
+                                       planner, owed)}
 SESSIONS = {
     orca: dict(orca=True),
     maximise_wayland: dict(wayland=True),
