@@ -425,9 +425,11 @@ OwedAnswer tarmac(const OwedQuestion& q)
     if (q.lateMinutes) {
         const int late = *q.lateMinutes;
         owedNow << QStringLiteral("After %1 on the tarmac:").arg(hoursAndMinutes(late));
-        owedNow << (late >= food ? QStringLiteral("food and drinking water are due now;")
-                                 : QStringLiteral("food and drinking water are due by %1;")
-                                       .arg(hoursAndMinutes(food)));
+        owedNow << (late >= food
+                        ? QStringLiteral("food and drinking water are due now (from %1 on);")
+                              .arg(hoursAndMinutes(food))
+                        : QStringLiteral("food and drinking water are due by %1;")
+                              .arg(hoursAndMinutes(food)));
         owedNow << (late < deplane
                         ? QStringLiteral("the chance to leave the plane is due before %1;")
                               .arg(hoursAndMinutes(deplane))

@@ -102,7 +102,7 @@ OwedWindow::OwedWindow(QWidget* owner) : QDialog(owner)
     copy->setObjectName("cmdCopy");
     copy->setToolTip("Copies the answer, with the rule and the date, to paste into a claim");
     copy->setAccessibleDescription(copy->toolTip());
-    QPushButton* print = buttons->addButton("&Print...", QDialogButtonBox::ActionRole);
+    QPushButton* print = buttons->addButton("P&rint...", QDialogButtonBox::ActionRole);
     print->setObjectName("cmdPrint");
     QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
     help->setObjectName("cmdHelp");

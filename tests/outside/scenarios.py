@@ -75,6 +75,12 @@ def announced(s, name):
                for kind, _, source in s.events)
 
 
+def notice_shown(s, text):
+    """A notice a screen reader speaks (controls/Announcer.h) showed with this text."""
+    return any(kind.startswith("object:state-changed:showing") and source == text
+               for kind, _, source in s.events)
+
+
 # -- scenarios --------------------------------------------------------------------------------
 
 
@@ -1041,7 +1047,10 @@ def owed(s):
             s.key("Escape")
     else:
         raise AssertionError("Alt+U, W did not open What Am I Owed?")
-    situation = s.find(window, "combo box", name="Situation")
+    # A combo box reads its current item as its name; its caption labels it.
+    situation = s.find(window, "combo box", name="Flight cancelled or significantly changed")
+    check(s.labelled_by(situation) == ["Situation:"],
+          f"the situation box is labelled by {s.labelled_by(situation)!r}")
     check(s.has_state(situation, "focused"), "the situation box does not have the keyboard focus")
     answer = s.find(window, "text", name="Answer")
     s.key("Down")
@@ -1059,7 +1068,7 @@ def owed(s):
           f"the answer reads {text!r}")
     spoken = ("Owed: 200% of the one-way fare, up to $1,075, as the new flight is planned to "
               "arrive 1:30 late. Amount: $600")
-    s.find(window, "notification", name=spoken)
+    s.wait("the new answer said to a screen reader", lambda: notice_shown(s, spoken))
     say(f"What Am I Owed?, bumped, $300, 1:30 late, as AT-SPI reads it:\n{text}")
 
     # A time typed as "2h" is named, and the answer no longer gives a sum.
