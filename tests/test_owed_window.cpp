@@ -93,9 +93,15 @@ private slots:
         type("txtFare", "300");
         type("txtLate", "1:30");
         auto* announcer = owed->findChild<Announcer*>();
+        // The situation is named with its first answer, as the closed box does not say it.
+        QTRY_COMPARE(announcer->lastAnnouncement(),
+                     QString("Bumped from an oversold flight. Owed: 200% of the one-way fare, "
+                             "up to $1,075, as the new flight is planned to arrive 1:30 late. "
+                             "Amount: $600"));
+        type("txtFare", "250");
         QTRY_COMPARE(announcer->lastAnnouncement(),
                      QString("Owed: 200% of the one-way fare, up to $1,075, as the new flight is "
-                             "planned to arrive 1:30 late. Amount: $600"));
+                             "planned to arrive 1:30 late. Amount: $500"));
         // The answer box is named by its caption, for a screen reader that reads it.
         QCOMPARE(control<QPlainTextEdit>("txtAnswer")->accessibleName(), QString("Answer"));
         QCOMPARE(control<QLineEdit>("txtFare")->accessibleName(), QString("One-way fare (USD)"));

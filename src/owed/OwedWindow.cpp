@@ -266,6 +266,11 @@ void OwedWindow::announceAnswer()
     if (said == announced_ || !isVisible())
         return;
     announced_ = said;
+    // A screen reader does not say the item a closed combo box moves to, so a new situation
+    // is named before its answer.
+    if (answer_.title != announcedTitle_)
+        said = answer_.title + QStringLiteral(". ") + said;
+    announcedTitle_ = answer_.title;
     announcer_->announce(said, lblProblem->text());
 }
 

@@ -61,6 +61,7 @@ private:
     QTimer* announceLater_;
     OwedAnswer answer_;
     QString announced_;
+    QString announcedTitle_;
 };
 
 } // namespace skylore

@@ -76,9 +76,9 @@ def announced(s, name):
 
 
 def notice_shown(s, text):
-    """A notice a screen reader speaks (controls/Announcer.h) showed with this text."""
-    return any(kind.startswith("object:state-changed:showing") and source == text
-               for kind, _, source in s.events)
+    """A notice a screen reader speaks (controls/Announcer.h) showed ending with this text."""
+    return any(kind.startswith("object:state-changed:showing") and source
+               and source.endswith(text) for kind, _, source in s.events)
 
 
 # -- scenarios --------------------------------------------------------------------------------
@@ -534,7 +534,8 @@ ORCA_STEPS = [
     ("Where Am I on the total", ["KP_Enter"], ["Trip Total: 118"]),
     ("Alt+L clears the trip", ["alt+l"], ["Trip cleared"]),
     ("Utilities, What Am I Owed?", ["alt+u", "w"], ["What Am I Owed?", "Situation"]),
-    ("Down chooses Bumped", ["Down"], ["Bumped from an oversold flight"]),
+    ("Down chooses Bumped, named with its answer", ["Down"],
+     ["Bumped from an oversold flight. Owed: 200% of the one-way fare"]),
     ("Tab to the fare, type 300", ["Tab", "3", "0", "0"], ["One-way fare (USD)"]),
     ("Tab to how late, type 1:30", ["Tab", "1", "colon", "3", "0"],
      ["Owed: 200% of the one-way fare, up to $1,075", "Amount: $600"]),
@@ -585,28 +586,30 @@ def orca(s):
         say(f"{what}: {[u.strip() for u in said if not u.endswith(' ')]!r}")
 
 
+def open_from_utilities(s, key, title):
+    """Alt+U, then the item's access key: the window titled `title`, once it is active."""
+    def opened():
+        return next((child for child in s.app if child is not None
+                     and child.name == title and s.has_state(child, "active")), None)
+
+    # The menu's popup is not offered through AT-SPI, so nothing tells when it has opened; a
+    # key typed before goes to the main window, and Alt+U is pressed again.
+    for _ in range(3):
+        s.key("alt+u")
+        time.sleep(0.5)
+        s.key(key)
+        try:
+            return s.wait(f"Utilities, {title} to open its window", opened, limit=4)
+        except harness.Timeout:
+            s.key("Escape")
+    raise AssertionError(f"Alt+U, {key.upper()} did not open {title}")
+
+
 def planner(s):
     """Utilities, Trip Planner by keyboard; SEA, DEN, ORD, BOS, SEA typed in travel order; the
     legs and the total read through AT-SPI, the map's description naming every leg; then the
     trip saved as a PDF through the file dialog."""
-    def planner_window():
-        return next((child for child in s.app if child is not None
-                     and child.name == "Trip Planner" and s.has_state(child, "active")), None)
-
-    # The menu's popup is not offered through AT-SPI, so nothing tells when it has opened; a
-    # "t" typed before goes to the main window, and Alt+U is pressed again.
-    for _ in range(3):
-        s.key("alt+u")
-        time.sleep(0.5)
-        s.key("t")
-        try:
-            window = s.wait("Utilities, Trip Planner to open the planner", planner_window,
-                            limit=4)
-            break
-        except harness.Timeout:
-            s.key("Escape")
-    else:
-        raise AssertionError("Alt+U, T did not open the Trip Planner")
+    window = open_from_utilities(s, "t", "Trip Planner")
     stop = s.find(window, "text", name="Stop")
     check(s.has_state(stop, "focused"), "the stop box does not have the keyboard focus")
     codes = ["SEA", "DEN", "ORD", "BOS", "SEA"]
@@ -1030,23 +1033,7 @@ def owed(s):
     """Utilities, What Am I Owed? by keyboard; Bumped chosen, a $300 fare and a new arrival
     1:30 late typed; the answer read through AT-SPI with its amount, $600, and its rule; the
     notice a screen reader speaks when the answer changes; a bad time named."""
-    def owed_window():
-        return next((child for child in s.app if child is not None
-                     and child.name == "What Am I Owed?" and s.has_state(child, "active")), None)
-
-    # As for the Trip Planner: a "w" typed before the menu has opened goes to the main window.
-    for _ in range(3):
-        s.key("alt+u")
-        time.sleep(0.5)
-        s.key("w")
-        try:
-            window = s.wait("Utilities, What Am I Owed? to open the window", owed_window,
-                            limit=4)
-            break
-        except harness.Timeout:
-            s.key("Escape")
-    else:
-        raise AssertionError("Alt+U, W did not open What Am I Owed?")
+    window = open_from_utilities(s, "w", "What Am I Owed?")
     # A combo box reads its current item as its name; its caption labels it.
     situation = s.find(window, "combo box", name="Flight cancelled or significantly changed")
     check(s.labelled_by(situation) == ["Situation:"],
