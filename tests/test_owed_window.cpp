@@ -137,6 +137,22 @@ private slots:
         QVERIFY(!problem->isVisible());
     }
 
+    // Entered by Tab, a filled box still has its text selected, to be typed over; the
+    // selection follows the focus so that a screen reader says the box's name (the Orca
+    // scenario hears it).
+    void tabIntoAFilledBoxSelectsIt()
+    {
+        choose(OwedSituation::Bumped);
+        type("txtFare", "300");
+        type("txtLate", "1:30");
+        auto* fare = control<QLineEdit>("txtFare");
+        QTest::keyClick(control<QLineEdit>("txtLate"), Qt::Key_Backtab);
+        QVERIFY(fare->hasFocus());
+        QTRY_COMPARE(fare->selectedText(), QString("300"));
+        QTest::keyClicks(fare, "450");
+        QVERIFY2(answer().contains("\nAmount: $900\n"), qPrintable(answer()));
+    }
+
     void copyGivesTheWholeAnswer()
     {
         choose(OwedSituation::Cancelled);

@@ -57,6 +57,7 @@ QLineEdit* lineEdit(QWidget* parent, const char* name, const QString& placeholde
     edit->setObjectName(name);
     edit->setPlaceholderText(placeholder);
     edit->setAccessibleDescription(description);
+    sayNameOnTabEntry(edit);
     return edit;
 }
 

@@ -536,9 +536,12 @@ ORCA_STEPS = [
     ("Utilities, What Am I Owed?", ["alt+u", "w"], ["What Am I Owed?", "Situation"]),
     ("Down chooses Bumped, named with its answer", ["Down"],
      ["Bumped from an oversold flight. Owed: 200% of the one-way fare"]),
-    ("Tab to the fare, type 300", ["Tab", "3", "0", "0"], ["One-way fare (USD)"]),
-    ("Tab to how late, type 1:30", ["Tab", "1", "colon", "3", "0"],
-     ["Owed: 200% of the one-way fare, up to $1,075", "Amount: $600"]),
+    ("Tab to the fare", ["Tab"], ["One-way fare (USD)"]),
+    ("type 300", ["3", "0", "0"], ["0"]),
+    ("Tab to how late", ["Tab"], ["New arrival late by"]),
+    ("type 1:30: the new answer is said", ["1", "colon", "3", "0"],
+     ["Owed: 200% of the one-way fare, up to $1,075, as the new flight is planned to arrive "
+      "1:30 late. Amount: $600"]),
 ]
 
 
