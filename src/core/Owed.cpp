@@ -193,8 +193,7 @@ OwedAnswer cancelled(const OwedQuestion& q)
         cite({&threshold, &owed::kRefundCardBusinessDays, &owed::kRefundOtherCalendarDays});
     a.notCovered =
         QStringLiteral("No money for the delay itself. A voucher or credit you accept replaces "
-                       "the refund. A ticket bought from a travel agency is refunded by the "
-                       "agency. A flight only given a new number, flown without a significant "
+                       "the refund. A flight only given a new number, flown without a significant "
                        "change, is not enforced as a cancellation (DOT, %1). ")
             .arg(text(owed::kRenumberedFlights.notice)) +
         dashboardNote();
@@ -511,8 +510,8 @@ OwedAnswer mobilityAid(const OwedQuestion& q)
         a.owed = QStringLiteral("This rule covers domestic trips; on an international trip the "
                                 "Montreal Convention's rules on baggage apply. ") +
                  a.owed + QStringLiteral(" (domestic trips)");
-    a.deadline = QStringLiteral("Report it to the airline at once, before leaving the airport, "
-                                "and claim under its contract of carriage.");
+    a.deadline = QStringLiteral("Report it to the airline at once and claim under its contract "
+                                "of carriage.");
     a.rule = QStringLiteral("On a domestic trip the baggage liability limits do not apply to "
                             "wheelchairs and other assistive devices: compensation for one "
                             "lost, damaged or destroyed is based on its original purchase "
