@@ -1,8 +1,10 @@
 // Regenerates everything generated from the pinned packages and the reviewed CSVs, in the order
-// each step needs the one before: the mileage table; the FAA's hubs, the Finder's weighing of
-// which airports each state lists, then its blocks; the decoder, which reads the committed Finder and mileage
-// tables; the trip planner's airports, which read the Finder and the decoder; Find a Town's
-// search, which reads those three; the planner's base map; the geometry of the maps and the start picture; last the artwork tool, which draws
+// each step needs the one before: the rules of What Am I Owed?, which need nothing else; the
+// mileage table; the FAA's hubs, the Finder's weighing of which airports each state lists, then
+// its blocks; the decoder, which reads the committed Finder and mileage tables; the trip
+// planner's airports, which read the Finder and the decoder; Find a Town's search, which reads
+// those three; the planner's base map; the geometry of the maps and the start picture; last the
+// artwork tool, which draws
 // every picture from that geometry. `npm --prefix tools run generate` runs it. Each step is
 // deterministic, so a second run changes nothing.
 import { spawnSync } from 'node:child_process';
@@ -12,6 +14,7 @@ import { repoRoot } from './lib/files.mjs';
 const artworkBuild = 'build-artwork';
 
 const steps = [
+  ['node', 'tools/owed/generate.mjs'],
   ['node', 'tools/mileage/generate.mjs'],
   ['node', 'tools/finder/faa_hubs.mjs'],
   ['node', 'tools/finder/service.mjs'],

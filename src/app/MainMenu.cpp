@@ -74,6 +74,8 @@ MainMenu buildMainMenu(QMainWindow* window)
     menu.mnuFindTown->setShortcut(QKeySequence::Find);
     menu.mnuTripPlanner = menu.mnuUtilities->addAction("&Trip Planner...");
     menu.mnuTripPlanner->setObjectName("mnuTripPlanner");
+    menu.mnuOwed = menu.mnuUtilities->addAction("&What Am I Owed?");
+    menu.mnuOwed->setObjectName("mnuOwed");
     menu.mnuGlossary = barCommand(bar, "mnuGlossary", "Airline &Glossary");
     menu.mnuHelp = barCommand(bar, "mnuHelp", "&Help");
     menu.mnuAbout = barCommand(bar, "mnuAbout", "&About");

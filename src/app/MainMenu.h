@@ -16,6 +16,7 @@ struct MainMenu {
     QMenu* mnuAlphabet;
     QAction* mnuFindTown; // Ctrl+F from anywhere in the main window
     QAction* mnuTripPlanner;
+    QAction* mnuOwed;
     QAction* mnuGlossary;
     QAction* mnuHelp;
     QAction* mnuAbout;

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "core/CommandLine.h"
+#include "core/Owed.h"
 #include "FontConfigurationReader.h"
 #include "frmMain.h"
 #include "planner/TripCommand.h"
@@ -90,6 +91,10 @@ int runProgram(int argc, char* argv[], const std::function<void(QApplication&)>&
     case CommandLine::Refuse:
         std::fputs(command.text.c_str(), stderr);
         return 2;
+    case CommandLine::AnswerOwed:
+        // Plain text from the rules compiled in: no display and no application object.
+        std::fputs(owedAnswerText(answer(command.owed)).toStdString().c_str(), stdout);
+        return 0;
     case CommandLine::PlanTrip: {
         // Drawn for files alone: no display is needed, whatever the desktop offers.
         qputenv("QT_QPA_PLATFORM", "offscreen");

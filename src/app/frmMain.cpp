@@ -13,6 +13,8 @@
 #include "data/product.h"
 #include "HelpLine.h"
 #include "mileage/MileagePage.h"
+#include "owed/OwedWindow.h"
+#include "planner/SheetOutput.h"
 #include "planner/TripPlannerWindow.h"
 #include "start/StartPage.h"
 #include "tutorial/BookletPage.h"
@@ -23,6 +25,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -55,6 +58,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     CommonDialog1.setFailureReport(
         [this](const QString& sentence) { showMessage(this, sentence); });
     connect(menu.mnuTripPlanner, &QAction::triggered, this, &frmMain::mnuTripPlanner_Click);
+    connect(menu.mnuOwed, &QAction::triggered, this, &frmMain::mnuOwed_Click);
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
     connect(f1, &QShortcut::activated, this, &frmMain::showApplicationHelp);
 
@@ -230,6 +234,41 @@ void frmMain::showPlannerHelp()
 void frmMain::mnuTripPlanner_Click()
 {
     tripPlanner()->showPlanner();
+}
+
+void frmMain::mnuOwed_Click()
+{
+    if (!owed) {
+        owed = new OwedWindow(this);
+        connect(owed, &OwedWindow::helpRequested, this, &frmMain::showOwedHelp);
+        connect(owed, &OwedWindow::printRequested, this, &frmMain::printOwedAnswer);
+    }
+    owed->showOwed();
+}
+
+void frmMain::showOwedHelp()
+{
+    showHelpFile("Slrusa.hlp", CommonDialog::Command::Topic, "skylore.owed");
+}
+
+// Printing needs the module the planner prints with (planner/SheetOutput.h); the answer is
+// plain text, set in the window's font on a letter page.
+void frmMain::printOwedAnswer()
+{
+    QString error;
+    SheetOutput* output = sheetOutput(&error);
+    if (!output) {
+        showMessage(owed, "The answer could not be printed: " + error + ".");
+        return;
+    }
+    const QString text = owed->answerText();
+    const QFont font = owed->font();
+    output->printWithPreview(owed, [&text, &font](QPagedPaintDevice& page) {
+        QTextDocument document;
+        document.setDefaultFont(font);
+        document.setPlainText(text);
+        document.print(&page);
+    });
 }
 
 void frmMain::planMileageTrip()

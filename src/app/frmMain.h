@@ -21,6 +21,7 @@ class FindTownDialog;
 class TripPlannerWindow;
 class HelpLine;
 class MileagePage;
+class OwedWindow;
 class SSTab;
 class StartPage;
 class TicketTutorialPage;
@@ -42,6 +43,7 @@ private slots:
     void mnuExit_Click();
     void mnuFindTown_Click();
     void mnuTripPlanner_Click();
+    void mnuOwed_Click();
 
 private:
     void Form_Load();
@@ -58,6 +60,8 @@ private:
     void planMileageTrip();
     TripPlannerWindow* tripPlanner();
     void showPlannerHelp(); // F1 in the planner
+    void showOwedHelp();    // F1 in What Am I Owed?
+    void printOwedAnswer();
     int pageIndex(const QWidget* page) const;
 
     // The window's controls are its own: tests find them by objectName, as a screen reader
@@ -84,6 +88,7 @@ private:
     CommonDialog CommonDialog1;
     QPointer<FindTownDialog> findTown;    // while it is open
     TripPlannerWindow* planner = nullptr; // made when first opened
+    OwedWindow* owed = nullptr;           // made when first opened
 };
 
 } // namespace skylore

@@ -1,7 +1,10 @@
 #include "Accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 
 namespace skylore {
 
@@ -22,6 +25,31 @@ public:
     }
 };
 
+class NameOnTabEntry : public QObject {
+public:
+    explicit NameOnTabEntry(QLineEdit* edit) : QObject(edit), edit_(edit)
+    {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+            return false;
+        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(edit_, &plain);
+        QTimer::singleShot(0, edit_, &QLineEdit::selectAll);
+        return true;
+    }
+
+private:
+    QLineEdit* edit_;
+};
+
 QAccessibleInterface* shownValueAccessible(const QString& className, QObject* object)
 {
     if (className == QLatin1String("QLabel") && object->property(kShownValue).toBool())
@@ -35,6 +63,11 @@ void nameByShownValue(QLabel* label)
     static const bool installed = (QAccessible::installFactory(shownValueAccessible), true);
     Q_UNUSED(installed);
     label->setProperty(kShownValue, true);
+}
+
+void sayNameOnTabEntry(QLineEdit* edit)
+{
+    new NameOnTabEntry(edit);
 }
 
 void nameByHeading(QWidget* control, QLabel* heading)

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace skylore {
@@ -17,6 +18,13 @@ void nameByHeading(QWidget* control, QLabel* heading);
 // reader, which reads that label too, would say the heading twice ("Trip Total: Trip
 // Total:").
 void nameByShownValue(QLabel* label);
+
+// A text box entered with Tab says its name. Qt selects its text as it takes the focus from
+// Tab, and reports the caret moved before the focus itself; Orca then follows the caret
+// silently and takes the focus report for one it has already presented. The box takes the
+// focus as from elsewhere, and its text is selected once the focus has been reported, so that
+// typing still replaces it.
+void sayNameOnTabEntry(QLineEdit* edit);
 
 // A caption as a screen reader should speak it: without the access-key ampersand.
 QString withoutAccessKey(QString caption);

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "data/product.h"
+#include "OwedCommandLine.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,6 +43,8 @@ template <std::size_t N> bool isOneOf(std::string_view name, const std::string_v
 const char* const kUsage =
     "Usage: skylore [--help | --version]\n"
     "       skylore --trip STOP STOP... [--pdf FILE] [--svg FILE]\n"
+    "       skylore --owed SITUATION [--fare USD] [--late H:MM] [--international]\n"
+    "                     [--flight-hours H] [--paid card|other] [--days-ahead DAYS]\n"
     "Skylore - USA: an air travel reference for the United States (mileage between cities,\n"
     "alternate airports, a contract of carriage, the airline ticket explained and an\n"
     "airport finder). It opens its window on the desktop.\n"
@@ -55,6 +58,16 @@ const char* const kUsage =
     "              stop is named on standard error and the exit status is 2.\n"
     "  --pdf FILE  with --trip: also save the trip, with its map, as a PDF file\n"
     "  --svg FILE  with --trip: also save the trip, with its map, as an SVG file\n"
+    "  --owed SITUATION\n"
+    "              print what a traveller is owed under today's U.S. rules, with the\n"
+    "              rule, then exit; needs no display. SITUATION is cancelled, bumped,\n"
+    "              bag-delayed, bag-lost, extra-not-provided, tarmac, 24-hour or\n"
+    "              mobility-aid. --fare: the one-way fare, or the fee paid for a bag or\n"
+    "              an extra; --late: how late the new arrival or the bag is, how long on\n"
+    "              the tarmac, or how far the schedule moved; --international: a trip\n"
+    "              abroad; --flight-hours: its nonstop flight; --paid: how the ticket was\n"
+    "              paid; --days-ahead: days booked before departure. A missing or bad\n"
+    "              value is named on standard error and the exit status is 2.\n"
     "\n"
     "Qt's standard options, such as -platform, -display and -style, are accepted too.\n";
 
@@ -118,6 +131,15 @@ CommandLine readCommandLine(int argc, char* argv[])
         const std::string_view arg = argv[i];
         if (arg == "--trip")
             return readTrip(argc, argv, i + 1);
+        if (arg == "--owed") {
+            const OwedArguments owed = readOwedArguments(argc, argv, i + 1);
+            if (!owed.error.empty())
+                return refuse(owed.error);
+            CommandLine answer;
+            answer.action = CommandLine::AnswerOwed;
+            answer.owed = owed.question;
+            return answer;
+        }
         if (arg == "--version")
             return {CommandLine::ShowVersion,
                     std::string("skylore ") + data::kVersion + "\n",

@@ -3,6 +3,8 @@
 // asked for. It is read once, here; the start-up acts on what it returns.
 #pragma once
 
+#include "Owed.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +14,7 @@ namespace skylore {
 // What the command line asks for. The program has two options of its own; Qt's standard
 // options (-platform, -display, -style and the like) pass through to Qt.
 struct CommandLine {
-    enum Action { Run, ShowVersion, ShowHelp, Refuse, PlanTrip };
+    enum Action { Run, ShowVersion, ShowHelp, Refuse, PlanTrip, AnswerOwed };
     Action action = Run;
     std::string text; // what to print for every action but Run
     // The platform the application object will draw with: the -platform option's value,
@@ -28,6 +30,9 @@ struct CommandLine {
     std::vector<std::string> stops = {};
     std::string pdf = {};
     std::string svg = {};
+
+    // AnswerOwed: --owed SITUATION [values] (OwedCommandLine.h)
+    OwedQuestion owed = {};
 };
 
 // Needs no application object and no display, so that --version and --help work anywhere.

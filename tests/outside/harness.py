@@ -248,7 +248,7 @@ class Session:
         self.pyatspi = pyatspi
         pyatspi.Registry.registerEventListener(
             self._record, "object:property-change:accessible-name",
-            "object:state-changed:focused")
+            "object:state-changed:focused", "object:state-changed:showing")
 
         # Qt 6.4 finds the accessibility bus through the session bus; given the address
         # in AT_SPI_BUS_ADDRESS it connects but never registers, so that stays unset here.

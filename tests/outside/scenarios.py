@@ -75,6 +75,12 @@ def announced(s, name):
                for kind, _, source in s.events)
 
 
+def notice_shown(s, text):
+    """A notice a screen reader speaks (controls/Announcer.h) showed ending with this text."""
+    return any(kind.startswith("object:state-changed:showing") and source
+               and source.endswith(text) for kind, _, source in s.events)
+
+
 # -- scenarios --------------------------------------------------------------------------------
 
 
@@ -140,6 +146,22 @@ def command_line(program, options):
               and not os.path.exists(os.path.join(folder, "x.pdf")),
               f"an unknown stop: exit {unknown_stop.returncode}, stdout {unknown_stop.stdout!r}, "
               f"stderr {unknown_stop.stderr!r}")
+
+    owed_answer = run("--owed", "bumped", "--fare", "300", "--late", "1:30")
+    say(f"$ skylore --owed bumped --fare 300 --late 1:30   (no display)\n"
+        f"{owed_answer.stdout}exit {owed_answer.returncode}")
+    check(owed_answer.returncode == 0 and "\nAmount: $600\n" in owed_answer.stdout
+          and owed_answer.stderr == "",
+          f"--owed bumped: exit {owed_answer.returncode}, stdout {owed_answer.stdout!r}, "
+          f"stderr {owed_answer.stderr!r}")
+    for args, named in ((["--fare", "-5", "--late", "1:30"], "'-5'"),
+                        (["--fare", "300", "--late", "2h"], "'2h'"),
+                        (["--late", "1:30"], "--fare")):
+        refused = run("--owed", "bumped", *args)
+        check(refused.returncode == 2 and refused.stdout == "" and named in refused.stderr
+              and len(refused.stderr.splitlines()) == 1,
+              f"--owed bumped {args!r}: exit {refused.returncode}, stdout {refused.stdout!r}, "
+              f"stderr {refused.stderr!r}")
 
     plain = run()
     check(plain.returncode == 1 and plain.stderr == NO_DISPLAY_MESSAGE,
@@ -511,6 +533,16 @@ ORCA_STEPS = [
     ("Tab to the total, read with its heading", ["Tab"], ["Trip Total: 118"]),
     ("Where Am I on the total", ["KP_Enter"], ["Trip Total: 118"]),
     ("Alt+L clears the trip", ["alt+l"], ["Trip cleared"]),
+    ("Utilities, What Am I Owed?", ["alt+u", "w"], ["What Am I Owed?", "Situation"]),
+    ("Down chooses Bumped, named with its answer", ["Down"],
+     ["Bumped from an oversold flight. Owed: 200% of the one-way fare"]),
+    ("Tab to the fare", ["Tab"], ["One-way fare (USD)"]),
+    ("type 300", ["3", "0", "0"], ["0"]),
+    ("Tab to how late", ["Tab"], ["New arrival late by"]),
+    ("type 1:30: the new answer is said", ["1", "colon", "3", "0"],
+     ["Owed: 200% of the one-way fare, up to $1,075, as the new flight is planned to arrive "
+      "1:30 late. Amount: $600"]),
+    ("Escape closes it, back on the Mileage page", ["Escape"], ["Clear Trip Total"]),
     ("Ctrl+T opens the Trip Planner, the caret in its stop box", ["ctrl+t"], ["Stop"]),
     ("type SEA, Enter adds the first stop", list("sea") + ["Return"],
      ["SEA added as the first stop"]),
@@ -564,25 +596,30 @@ def orca(s):
         say(f"{what}: {[u.strip() for u in said if not u.endswith(' ')]!r}")
 
 
-def open_planner(s):
-    """Utilities, Trip Planner by keyboard: the planner's window, active."""
-    def planner_window():
+def open_from_utilities(s, key, title):
+    """Alt+U, then the item's access key: the window whose title ends in `title` (the
+    planner's begins with its file's name), once it is active."""
+    def opened():
         return next((child for child in s.app if child is not None
-                     and child.name.endswith("Trip Planner") and s.has_state(child, "active")),
+                     and child.name.endswith(title) and s.has_state(child, "active")),
                     None)
 
     # The menu's popup is not offered through AT-SPI, so nothing tells when it has opened; a
-    # "t" typed before goes to the main window, and Alt+U is pressed again.
+    # key typed before goes to the main window, and Alt+U is pressed again.
     for _ in range(3):
         s.key("alt+u")
         time.sleep(0.5)
-        s.key("t")
+        s.key(key)
         try:
-            return s.wait("Utilities, Trip Planner to open the planner", planner_window,
-                          limit=4)
+            return s.wait(f"Utilities, {title} to open its window", opened, limit=4)
         except harness.Timeout:
             s.key("Escape")
-    raise AssertionError("Alt+U, T did not open the Trip Planner")
+    raise AssertionError(f"Alt+U, {key.upper()} did not open {title}")
+
+
+def open_planner(s):
+    """Utilities, Trip Planner by keyboard: the planner's window, active."""
+    return open_from_utilities(s, "t", "Trip Planner")
 
 
 def planner(s):
@@ -1026,11 +1063,49 @@ def help_viewer_on_kill(s):
            lambda: all(harness._identity(pid) != (pid, started) for pid, started in viewers))
 
 
+def owed(s):
+    """Utilities, What Am I Owed? by keyboard; Bumped chosen, a $300 fare and a new arrival
+    1:30 late typed; the answer read through AT-SPI with its amount, $600, and its rule; the
+    notice a screen reader speaks when the answer changes; a bad time named."""
+    window = open_from_utilities(s, "w", "What Am I Owed?")
+    # A combo box reads its current item as its name; its caption labels it.
+    situation = s.find(window, "combo box", name="Flight cancelled or significantly changed")
+    check(s.labelled_by(situation) == ["Situation:"],
+          f"the situation box is labelled by {s.labelled_by(situation)!r}")
+    check(s.has_state(situation, "focused"), "the situation box does not have the keyboard focus")
+    answer = s.find(window, "text", name="Answer")
+    s.key("Down")
+    s.wait("the answer for Bumped", lambda: answer.queryText().getText(0, -1),
+           lambda got: got.startswith("What Am I Owed? Bumped from an oversold flight"))
+    fare = s.find(window, "text", name="One-way fare (USD)")
+    s.tab_to(fare, "the fare")
+    s.type("300")
+    late = s.find(window, "text", name="New arrival late by")
+    s.tab_to(late, "how late")
+    s.type("1:30")
+    text = s.wait("the answer to give $600", lambda: answer.queryText().getText(0, -1),
+                  lambda got: "Amount: $600" in got)
+    check("14 CFR 250.5" in text and "Rules as of" in text and "not legal advice" in text,
+          f"the answer reads {text!r}")
+    spoken = ("Owed: 200% of the one-way fare, up to $1,075, as the new flight is planned to "
+              "arrive 1:30 late. Amount: $600")
+    s.wait("the new answer said to a screen reader", lambda: notice_shown(s, spoken))
+    say(f"What Am I Owed?, bumped, $300, 1:30 late, as AT-SPI reads it:\n{text}")
+
+    # A time typed as "2h" is named, and the answer no longer gives a sum.
+    s.key("ctrl+a")
+    s.type("2h")
+    s.find(window, "label",
+           name="New arrival late by needs a time as H:MM such as 1:30, not '2h'")
+    s.wait("the answer without an amount", lambda: answer.queryText().getText(0, -1),
+           lambda got: "Amount:" not in got)
+
+
 SCENARIOS = {f.__name__: f for f in (command_line, mileage, alternates, booklet, tutorial,
                                        finder, finder_columns, find_town, search, keyboard,
                                        help_line, about, centring, maximise, maximise_wayland,
                                        small_screen, help_viewer, help_viewer_on_kill, orca,
-                                       planner, planner_small_screen)}
+                                       planner, planner_small_screen, owed)}
 SESSIONS = {
     orca: dict(orca=True),
     maximise_wayland: dict(wayland=True),
