@@ -4,8 +4,8 @@
 #include "DataFiles.h"
 
 #include "core/ListOrder.h"
-#include "data/mileage.h"
 #include "data/generated/mileage_table.h"
+#include "data/mileage.h"
 
 #include <QFile>
 #include <QHash>

@@ -11,7 +11,7 @@ namespace {
 // A geodesic on a sphere (flattening 0) is the great circle, in the radius's unit.
 const GeographicLib::Geodesic& sphere()
 {
-    static const GeographicLib::Geodesic earth(3958.8, 0);
+    static const GeographicLib::Geodesic earth(kEarthRadiusMiles, 0);
     return earth;
 }
 } // namespace

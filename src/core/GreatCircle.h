@@ -6,6 +6,11 @@
 
 namespace skylore {
 
+// The mean Earth radius: the sphere of every distance and map of the program.
+inline constexpr double kEarthRadiusMiles = 3958.8;
+// The statute mile, exactly.
+inline constexpr double kMetresPerMile = 1609.344;
+
 // Not rounded.
 double greatCircleMiles(double lat1, double lon1, double lat2, double lon2);
 

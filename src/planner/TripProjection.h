@@ -1,14 +1,12 @@
-// The projection of a trip's map, chosen for the trip: a stereographic projection (PROJ)
-// centred on the trip's stops. It is conformal, so every arc keeps its true shape near the
-// stops, and it has no seam, so a trip that crosses the Pacific (Anchorage, Honolulu, Los
-// Angeles) draws continuous arcs instead of the lower 48 with insets.
+// The projection of a trip's map, chosen for the trip: GeographicLib's azimuthal equidistant
+// projection on the sphere of the mileage tables, centred on the trip's stops. Every point
+// keeps its true distance and direction from the centre, so the trip keeps its shape around
+// its middle, and the projection has no seam, so a trip that crosses the Pacific (Anchorage,
+// Honolulu, Los Angeles) draws continuous arcs instead of the lower 48 with insets.
 #pragma once
 
 #include <QList>
 #include <QPointF>
-
-struct PJconsts;
-struct pj_ctx;
 
 namespace skylore {
 
@@ -17,20 +15,16 @@ public:
     // Centred on the middle of the points (x the longitude, y the latitude, in degrees);
     // the middle of the lower 48 for none.
     explicit TripProjection(const QList<QPointF>& stops);
-    ~TripProjection();
-    TripProjection(const TripProjection&) = delete;
-    TripProjection& operator=(const TripProjection&) = delete;
 
-    // Projects the points in place to metres on the map plane, y to the north. A point on the
-    // far side of the globe, where the map would run off to infinity, becomes NaN.
+    // Projects the points in place to metres on the map plane, y to the north. A point more
+    // than a quarter of the globe from the centre, where the map would turn inside out,
+    // becomes NaN.
     void project(QList<QPointF>& points) const;
 
     QPointF centre() const { return centre_; }
 
 private:
     QPointF centre_;
-    pj_ctx* context_ = nullptr;
-    PJconsts* projection_ = nullptr;
 };
 
 // The great circle from one point to another (degrees, x the longitude), as points no more

@@ -84,40 +84,50 @@ function cppString(s) {
   return `"${s.replace(/\\/g, '\\\\').replace(/"/g, '\\"')}"`;
 }
 
-function main() {
-  const airports = resolveAirports();
-  const towns = townsByState();
-  const rowsCsv = [
-    csvLine([
-      'position',
-      'usps',
-      'index',
-      'city',
-      'miles',
-      'direction',
-      'airport',
-      'latitude',
-      'longitude',
-      'population',
-      'rule',
-      'set_aside',
-      'beyond_drive',
-      'crossings',
-      'source',
-    ]),
-  ];
-  const cppRows = [];
-  const blocks = [];
-  const summary = [];
-  for (const state of states) {
+const ROWS_HEADER = [
+  'position',
+  'usps',
+  'index',
+  'city',
+  'miles',
+  'direction',
+  'airport',
+  'latitude',
+  'longitude',
+  'population',
+  'rule',
+  'set_aside',
+  'beyond_drive',
+  'crossings',
+  'source',
+];
+
+// Every state's block, in list position order: [{ state, rows }].
+function buildBlocks(airports, towns) {
+  return states.map((state) => {
     const served = stateAirports
       .filter((s) => s.usps === state.usps)
       .map((s) => airports.get(s.code));
     const published = quoted.filter((q) => q.usps === state.usps);
-    const rows = buildBlock(state, towns.get(state.usps) ?? [], served, published, standing);
-    blocks.push({ first: cppRows.length, count: rows.length, name: state.name });
+    return {
+      state,
+      rows: buildBlock({
+        state,
+        towns: towns.get(state.usps) ?? [],
+        airports: served,
+        quoted: published,
+        standing,
+      }),
+    };
+  });
+}
+
+// rows.csv: every row with the town it stands for and the rule that chose its airport.
+function rowsCsv(blocks) {
+  const lines = [csvLine(ROWS_HEADER)];
+  for (const { state, rows } of blocks) {
     rows.forEach((r, i) => {
-      rowsCsv.push(
+      lines.push(
         csvLine([
           state.position,
           state.usps,
@@ -136,23 +146,30 @@ function main() {
           r.quoted ? 'published Finder table' : `GeoNames ${r.town.id}`,
         ]),
       );
+    });
+  }
+  return lines.join('\n') + '\n';
+}
+
+function airportsCsv(airports) {
+  const lines = [csvLine(['code', 'latitude', 'longitude', 'usps', 'class', 'name', 'source'])];
+  for (const a of airports.values())
+    lines.push(csvLine([a.code, a.lat, a.lon, a.usps, a.cls, a.name, a.source]));
+  return lines.join('\n') + '\n';
+}
+
+// finder_table.cpp: all rows back to back, and where each block begins.
+function tableSource(blocks) {
+  const cppRows = [];
+  const ranges = [];
+  for (const { state, rows } of blocks) {
+    ranges.push([`    {${cppRows.length}, ${rows.length}},`, `// ${state.name}`]);
+    for (const r of rows)
       cppRows.push(
         `    {${cppString(r.city)}, ${r.miles}, ${cppString(r.direction)}, ${cppString(r.airport)}},`,
       );
-    });
-    const used = [...new Set(rows.map((r) => r.airport))].sort();
-    summary.push(
-      `${state.position} ${state.name}: ${rows.length} rows, airports ${used.join(' ')}`,
-    );
   }
-
-  const airportsCsv = [
-    csvLine(['code', 'latitude', 'longitude', 'usps', 'class', 'name', 'source']),
-  ];
-  for (const a of airports.values())
-    airportsCsv.push(csvLine([a.code, a.lat, a.lon, a.usps, a.cls, a.name, a.source]));
-
-  const cpp = [
+  return [
     '#include "finder_table.h"',
     '',
     'namespace skylore::data::finder_table {',
@@ -162,13 +179,16 @@ function main() {
     '};',
     '',
     'const BlockRange kBlocks[kBlockCount] = {',
-    ...alignComments(blocks.map((b) => [`    {${b.first}, ${b.count}},`, `// ${b.name}`])),
+    ...alignComments(ranges),
     '};',
     '',
     '} // namespace skylore::data::finder_table',
     '',
   ].join('\n');
-  const header = [
+}
+
+function tableHeader(rowCount) {
+  return [
     '// Storage of the Airport Finder blocks.',
     '#pragma once',
     '',
@@ -176,7 +196,7 @@ function main() {
     '',
     'namespace skylore::data::finder_table {',
     '',
-    `constexpr int kRowCount = ${cppRows.length};`,
+    `constexpr int kRowCount = ${rowCount};`,
     'constexpr int kBlockCount = 50;',
     '',
     'struct BlockRange {',
@@ -191,21 +211,39 @@ function main() {
     '} // namespace skylore::data::finder_table',
     '',
   ].join('\n');
+}
 
+// Each state's row count and the airports its rows use.
+function summary(blocks) {
+  return blocks
+    .map(({ state, rows }) => {
+      const used = [...new Set(rows.map((r) => r.airport))].sort();
+      return `${state.position} ${state.name}: ${rows.length} rows, airports ${used.join(' ')}`;
+    })
+    .join('\n');
+}
+
+function main() {
+  const airports = resolveAirports();
+  const blocks = buildBlocks(airports, townsByState());
+  const rowCount = blocks.reduce((n, b) => n + b.rows.length, 0);
   const from = 'GeoNames towns, OpenFlights airports and the reviewed CSVs in tools/finder';
   const changed = [
-    [
-      path.join(here, 'rows.csv'),
-      writeIfChanged(path.join(here, 'rows.csv'), rowsCsv.join('\n') + '\n'),
-    ],
+    [path.join(here, 'rows.csv'), writeIfChanged(path.join(here, 'rows.csv'), rowsCsv(blocks))],
     [
       path.join(here, 'airports.csv'),
-      writeIfChanged(path.join(here, 'airports.csv'), airportsCsv.join('\n') + '\n'),
+      writeIfChanged(path.join(here, 'airports.csv'), airportsCsv(airports)),
     ],
-    [generatedSource('finder_table.cpp'), writeGenerated('finder_table.cpp', from, cpp)],
-    [generatedSource('finder_table.h'), writeGenerated('finder_table.h', from, header)],
+    [
+      generatedSource('finder_table.cpp'),
+      writeGenerated('finder_table.cpp', from, tableSource(blocks)),
+    ],
+    [
+      generatedSource('finder_table.h'),
+      writeGenerated('finder_table.h', from, tableHeader(rowCount)),
+    ],
   ].filter(([, written]) => written);
-  console.log(summary.join('\n'));
+  console.log(summary(blocks));
   console.log(
     changed.length
       ? `updated: ${changed.map(([p]) => path.relative(repo, p)).join(', ')}`

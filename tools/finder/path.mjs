@@ -7,6 +7,7 @@
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import TinyQueue from 'tinyqueue';
 import { readCsv } from '../lib/csv.mjs';
 import { haversineMiles } from '../lib/distance.mjs';
 
@@ -179,47 +180,9 @@ function landCell(grid, lat, lon) {
   return best;
 }
 
-// A binary heap of [priority, cell], smallest priority first (ties: smaller cell).
-class Heap {
-  constructor() {
-    this.items = [];
-  }
-  push(item) {
-    const a = this.items;
-    a.push(item);
-    let k = a.length - 1;
-    while (k > 0) {
-      const p = (k - 1) >> 1;
-      if (!less(a[k], a[p])) break;
-      [a[k], a[p]] = [a[p], a[k]];
-      k = p;
-    }
-  }
-  pop() {
-    const a = this.items;
-    const top = a[0];
-    const last = a.pop();
-    if (a.length) {
-      a[0] = last;
-      let k = 0;
-      for (;;) {
-        const l = 2 * k + 1;
-        const r = l + 1;
-        let m = k;
-        if (l < a.length && less(a[l], a[m])) m = l;
-        if (r < a.length && less(a[r], a[m])) m = r;
-        if (m === k) break;
-        [a[k], a[m]] = [a[m], a[k]];
-        k = m;
-      }
-    }
-    return top;
-  }
-  get size() {
-    return this.items.length;
-  }
-}
-const less = (x, y) => x[0] < y[0] || (x[0] === y[0] && x[1] < y[1]);
+// The order in which cells leave the queue: nearest first, ties to the smaller cell, so that
+// among paths of equal length the one recorded never depends on the queue's own order.
+const nearestFirst = (x, y) => x[0] - y[0] || x[1] - y[1];
 
 // Paths are searched out from an airport to FIELD_MILES; a town farther along has no path here.
 export const FIELD_MILES = 150;
@@ -245,8 +208,7 @@ function field(grid, start) {
   dist[start] = 0;
   prev[start] = -1;
   over[start] = -1;
-  const heap = new Heap();
-  heap.push([0, start]);
+  const queue = new TinyQueue([[0, start]], nearestFirst);
   let from = start;
   const relax = (n, d, k = -1) => {
     if (d > FIELD_MILES || d >= dist[n]) return;
@@ -254,10 +216,10 @@ function field(grid, start) {
     dist[n] = d;
     prev[n] = from;
     over[n] = k;
-    heap.push([d, n]);
+    queue.push([d, n]);
   };
-  while (heap.size) {
-    const [g, c] = heap.pop();
+  while (queue.length) {
+    const [g, c] = queue.pop();
     if (g > dist[c]) continue;
     from = c;
     const i = Math.floor(c / cols);
