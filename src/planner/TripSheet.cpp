@@ -3,13 +3,14 @@
 #include "SheetOutput.h"
 #include "TripMap.h"
 
-#include <QFile>
+#include "core/CheckedFile.h"
+
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace skylore {
 
@@ -99,49 +100,50 @@ void printSheet(QPagedPaintDevice& device, const PlannedTrip& trip, const TripMa
     paintSheet(painter, QRectF(QPointF(0, 0), page.size()), trip, map);
 }
 
-bool writePdf(const QString& path, const PlannedTrip& trip, const TripMap& map, QString* error)
+QByteArray pdfDocument(const PlannedTrip& trip, const TripMap& map)
 {
-    // Written beside the file and moved over it at the end, so that a failed write never
-    // leaves half a file where the user asked for one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&buffer);
         pdf.setTitle(QStringLiteral("Trip"));
         pdf.setCreator(QStringLiteral("Skylore - USA"));
         pdf.setPageSize(QPageSize(QPageSize::Letter));
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         printSheet(pdf, trip, map);
     }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return bytes;
+}
+
+QByteArray svgDocument(const PlannedTrip& trip, const TripMap& map, QString* error)
+{
+    SheetOutput* output = sheetOutput(error);
+    if (!output)
+        return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    output->writeSvg(
+        buffer, {QStringLiteral("Trip"), map.description(), kSvgSheet}, [&](QPainter& painter) {
+            paintSheet(painter, QRectF(QPointF(48, 48), kSvgSheet - QSizeF(96, 96)), trip, map);
+        });
+    return bytes;
+}
+
+bool writePdf(const QString& path, const PlannedTrip& trip, const TripMap& map, QString* error)
+{
+    *error = saveFile(path, pdfDocument(trip, map));
+    return error->isEmpty();
 }
 
 bool writeSvg(const QString& path, const PlannedTrip& trip, const TripMap& map, QString* error)
 {
-    SheetOutput* output = sheetOutput(error);
-    if (!output)
+    const QByteArray svg = svgDocument(trip, map, error);
+    if (svg.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    output->writeSvg(
-        file, {QStringLiteral("Trip"), map.description(), kSvgSheet}, [&](QPainter& painter) {
-            paintSheet(painter, QRectF(QPointF(48, 48), kSvgSheet - QSizeF(96, 96)), trip, map);
-        });
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    *error = saveFile(path, svg);
+    return error->isEmpty();
 }
 
 } // namespace skylore

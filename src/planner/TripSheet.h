@@ -24,7 +24,13 @@ void paintSheet(QPainter& painter, const QRectF& page, const PlannedTrip& trip, 
 // One sheet onto a printer or a PDF writer, on its page.
 void printSheet(QPagedPaintDevice& device, const PlannedTrip& trip, const TripMap& map);
 
-// Each writes the file whole, or leaves an error in words and returns false.
+// The sheet as a PDF document, and as an SVG document (empty, with `error` set, where the
+// module that writes SVG cannot be loaded).
+QByteArray pdfDocument(const PlannedTrip& trip, const TripMap& map);
+QByteArray svgDocument(const PlannedTrip& trip, const TripMap& map, QString* error);
+
+// Each writes the file whole through the checked save (core/CheckedFile.h), or leaves any
+// file already there as it was, sets `error` to a sentence and returns false.
 bool writePdf(const QString& path, const PlannedTrip& trip, const TripMap& map, QString* error);
 bool writeSvg(const QString& path, const PlannedTrip& trip, const TripMap& map, QString* error);
 

@@ -415,9 +415,8 @@ void frmTripPlanner::mnuSave_Click()
     const QString path =
         chooseFile(QStringLiteral("Save Trip"), QStringLiteral("Trip files (*.csv)"), "csv", true);
     QString error;
-    if (!path.isEmpty() && !writeTripFile(path, trip_.stops(), &error))
-        showMessage(this, QStringLiteral("The trip could not be saved as %1: %2")
-                              .arg(QDir::toNativeSeparators(path), error));
+    if (!path.isEmpty() && !writeTripFile(path, trip_.stops(), trip_.date(), {}, &error))
+        showMessage(this, QStringLiteral("The trip could not be saved. %1").arg(error));
 }
 
 void frmTripPlanner::mnuPrint_Click()
@@ -425,7 +424,7 @@ void frmTripPlanner::mnuPrint_Click()
     QString error;
     SheetOutput* output = sheetOutput(&error);
     if (!output) {
-        showMessage(this, QStringLiteral("The trip cannot be printed: %1").arg(error));
+        showMessage(this, QStringLiteral("The trip cannot be printed. %1").arg(error));
         return;
     }
     output->printWithPreview(
@@ -438,8 +437,7 @@ void frmTripPlanner::mnuPdf_Click()
         chooseFile(QStringLiteral("Save as PDF"), QStringLiteral("PDF files (*.pdf)"), "pdf", true);
     QString error;
     if (!path.isEmpty() && !writePdf(path, planned_, mapTrip->map(), &error))
-        showMessage(this, QStringLiteral("The trip could not be saved as %1: %2")
-                              .arg(QDir::toNativeSeparators(path), error));
+        showMessage(this, QStringLiteral("The trip could not be saved. %1").arg(error));
 }
 
 void frmTripPlanner::mnuSvg_Click()
@@ -448,8 +446,7 @@ void frmTripPlanner::mnuSvg_Click()
         chooseFile(QStringLiteral("Save as SVG"), QStringLiteral("SVG files (*.svg)"), "svg", true);
     QString error;
     if (!path.isEmpty() && !writeSvg(path, planned_, mapTrip->map(), &error))
-        showMessage(this, QStringLiteral("The trip could not be saved as %1: %2")
-                              .arg(QDir::toNativeSeparators(path), error));
+        showMessage(this, QStringLiteral("The trip could not be saved. %1").arg(error));
 }
 
 void frmTripPlanner::mnuCopy_Click()
