@@ -114,8 +114,8 @@ private slots:
         QString path = kind.startsWith('/') ? kind : dir.filePath(kind);
         const QByteArray contents = "date,2027-11-07\nstop\nSEA\nDEN\n";
         int reader = -1; // the pipe's reading end, open before the save
-        if (kind == "link") {
-            QVERIFY(QFile::link(old, path));
+        if (kind.endsWith("link")) {
+            QVERIFY(QFile::link(kind == "link" ? old : dir.filePath("nothing"), path));
         } else if (kind == "folder") {
             QVERIFY(QDir(dir.path()).mkdir(kind));
         } else if (kind.endsWith("pipe")) {
@@ -132,17 +132,14 @@ private slots:
         }
         QCOMPARE(error, reason.isEmpty() ? QString() : path + " cannot be written: " + reason);
         QCOMPARE(leftOver(dir.path()), QStringList());
-        if (!reason.isEmpty() || !before) {
-            QCOMPARE(contentsOf(old), kOld);
-            if (kind == "new")
-                QCOMPARE(contentsOf(path), contents);
-            return;
-        }
         // What was there is still of its kind: a device stays a device, a link a link.
-        QCOMPARE(modeOf(path, false) & S_IFMT, before & S_IFMT);
-        if (kind == "read pipe")
-            QCOMPARE(readFromPipe, contents);
-        if (kind == "old" || kind == "link") {
+        if (before)
+            QCOMPARE(modeOf(path, false) & S_IFMT, before & S_IFMT);
+        if (!reason.isEmpty())
+            QCOMPARE(contentsOf(old), kOld);
+        else if (kind == "new" || kind == "read pipe")
+            QCOMPARE(kind == "new" ? contentsOf(path) : readFromPipe, contents);
+        if (reason.isEmpty() && (kind == "old" || kind == "link")) {
             QCOMPARE(contentsOf(old), contents);
             QCOMPARE(modeOf(old) & 0777, mode_t(0640));
         }

@@ -195,6 +195,11 @@ int replaceFile(const QByteArray& target, const QByteArray& contents, const stru
     const int fd = createBeside(target, &part);
     if (fd < 0)
         return errno;
+    // The old file's owner where the system lets us (as root it does; elsewhere the file is
+    // the user's, as a new one would be), and its permissions.
+    if (old) {
+        [[maybe_unused]] const int owned = ::fchown(fd, old->st_uid, old->st_gid);
+    }
     int error = old && ::fchmod(fd, old->st_mode & 07777) != 0 ? errno : 0;
     const WriteSignalsHeld held;
     if (!error)
@@ -238,6 +243,9 @@ QString saveFile(const QByteArray& path, const QByteArray& contents)
     if (::stat(path.constData(), &status) != 0) {
         if (errno != ENOENT)
             return sentence(path, Access::Write, reason(errno, Access::Write));
+        // A link to nothing would be replaced by the file, not followed.
+        if (::lstat(path.constData(), &status) == 0)
+            return sentence(path, Access::Write, QStringLiteral("it is a link to no file"));
         const int error = replaceFile(path, contents, nullptr);
         return error ? sentence(path, Access::Write, reason(error, Access::Write)) : QString();
     }

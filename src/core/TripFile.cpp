@@ -202,7 +202,12 @@ TripFileContents fromFile(const FileRead& file)
 
 TripFileContents readTripFile(QIODevice& device)
 {
-    return TripFileReader().read(device.read(kTripFileMaxBytes + 1));
+    // QIODevice::read() sets aside all it is allowed before reading: a megabyte for a file of
+    // a few lines, where the device knows its size.
+    qint64 most = kTripFileMaxBytes + 1;
+    if (!device.isSequential())
+        most = qBound<qint64>(0, device.size() - device.pos(), most);
+    return TripFileReader().read(device.read(most));
 }
 
 TripFileContents readTripFile(const QString& path)
