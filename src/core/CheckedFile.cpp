@@ -277,6 +277,14 @@ QString writeStandardOutput(const QByteArray& contents)
                  : QString();
 }
 
+bool isStandardOutput(const QByteArray& path)
+{
+    struct stat named {};
+    struct stat output {};
+    return ::stat(path.constData(), &named) == 0 && ::fstat(STDOUT_FILENO, &output) == 0 &&
+           named.st_dev == output.st_dev && named.st_ino == output.st_ino;
+}
+
 FileRead readFile(const QByteArray& path, qint64 limit)
 {
     const auto failure = [&path](const QString& why) {

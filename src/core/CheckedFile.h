@@ -25,6 +25,8 @@ QString saveFile(const QString& path, const QByteArray& contents);
 
 // Writes `contents` to standard output, after whatever stdio holds; empty or the sentence.
 QString writeStandardOutput(const QByteArray& contents);
+// True where the path names what standard output is open on (/dev/stdout, /proc/self/fd/1).
+bool isStandardOutput(const QByteArray& path);
 
 struct FileRead {
     QByteArray bytes; // at most `limit` + 1 bytes, so that a caller can tell a file too large

@@ -17,6 +17,13 @@ namespace {
 
 constexpr std::string_view kStandardOutput = "-";
 
+// A file given as "-", or by a name of what standard output is open on, has it to itself.
+bool toStandardOutput(const std::string& file)
+{
+    return file == kStandardOutput ||
+           (!file.empty() && isStandardOutput(QByteArray::fromStdString(file)));
+}
+
 void printError(const QString& text)
 {
     std::fputs(qPrintable("skylore: " + text + '\n'), stderr);
@@ -88,10 +95,8 @@ int runTripCommand(const CommandLine& command)
     travel.setStops(trip->stops);
     travel.setDate(trip->date);
     const PlannedTrip planned = planTrip(travel);
-    // A file written to standard output has it to itself.
-    const bool listed = command.save != kStandardOutput && command.pdf != kStandardOutput &&
-                        command.svg != kStandardOutput;
-    if (listed) {
+    if (!toStandardOutput(command.save) && !toStandardOutput(command.pdf) &&
+        !toStandardOutput(command.svg)) {
         const QString error = writeStandardOutput(listing(*trip, planned));
         if (!error.isEmpty()) {
             printError(error);

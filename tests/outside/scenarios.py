@@ -210,11 +210,14 @@ def trip_on_the_command_line(program, run, env, folder):
     check(reread.returncode == 0 and reread.stdout == trip.stdout,
           f"--trip-file: exit {reread.returncode}, stdout {reread.stdout!r}, "
           f"stderr {reread.stderr!r}")
-    to_stdout = subprocess.run([program, "--trip-file", kept, "--pdf", "-"], env=env,
-                               capture_output=True, timeout=harness.LIMIT)
-    check(to_stdout.returncode == 0 and to_stdout.stdout.startswith(b"%PDF-")
-          and to_stdout.stdout.rstrip().endswith(b"%%EOF"),
-          f"--pdf -: exit {to_stdout.returncode}, stdout {to_stdout.stdout[:40]!r}")
+    # Standard output, by "-" or by a name of the pipe it is, holds the PDF alone.
+    for name in ("-", "/dev/stdout"):
+        to_stdout = subprocess.run([program, "--trip-file", kept, "--pdf", name], env=env,
+                                   capture_output=True, timeout=harness.LIMIT)
+        check(to_stdout.returncode == 0 and to_stdout.stdout.startswith(b"%PDF-")
+              and to_stdout.stdout.rstrip().endswith(b"%%EOF"),
+              f"--pdf {name}: exit {to_stdout.returncode}, stdout {to_stdout.stdout[:40]!r}, "
+              f"stderr {to_stdout.stderr!r}")
     # Old Mac line ends read as any others.
     cr_only = os.path.join(folder, "cr.csv")
     with open(cr_only, "wb") as written:
