@@ -48,9 +48,14 @@ private slots:
         QTest::newRow("empty argument")
             << QStringList{""} << int(CommandLine::Refuse)
             << "skylore: unexpected empty argument '' (try 'skylore --help')\n";
-        QTest::newRow("empty argument before --version")
-            << QStringList{"", "--version"} << int(CommandLine::Refuse)
-            << "skylore: unexpected empty argument ''";
+        QTest::newRow("--version wins wherever it stands")
+            << QStringList{"", "--version"} << int(CommandLine::ShowVersion) << "skylore ";
+        QTest::newRow("--help among the stops of a trip")
+            << QStringList{"--trip", "SEA", "LAX", "--help"} << int(CommandLine::ShowHelp)
+            << "Usage: skylore";
+        QTest::newRow("--version after --pdf")
+            << QStringList{"--trip", "SEA", "LAX", "--pdf", "--version"}
+            << int(CommandLine::ShowVersion) << "skylore ";
         QTest::newRow("option without its value")
             << QStringList{"-display"} << int(CommandLine::Refuse)
             << "skylore: option '-display' needs a value (try 'skylore --help')\n";
@@ -174,40 +179,49 @@ private slots:
                  sentence);
     }
 
+    // The files are: the trip file read, the date, the trip file saved, the PDF, the SVG.
     void trip_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("stops");
-        QTest::addColumn<QString>("pdf");
-        QTest::addColumn<QString>("svg");
+        QTest::addColumn<QStringList>("files");
         QTest::newRow("stops alone")
-            << QStringList{"--trip", "Seattle WA", "DEN"} << QStringList{"Seattle WA", "DEN"} << ""
-            << "";
+            << QStringList{"--trip", "Seattle WA", "DEN"} << QStringList{"Seattle WA", "DEN"}
+            << QStringList{"", "", "", "", ""};
         QTest::newRow("files after the stops")
             << QStringList{"--trip", "SEA", "DEN", "SEA", "--pdf", "t.pdf", "--svg", "t.svg"}
-            << QStringList{"SEA", "DEN", "SEA"} << "t.pdf"
-            << "t.svg";
+            << QStringList{"SEA", "DEN", "SEA"} << QStringList{"", "", "", "t.pdf", "t.svg"};
         QTest::newRow("a file between the stops")
             << QStringList{"-platform", "offscreen", "--trip", "SEA", "--svg", "t.svg", "ORD"}
-            << QStringList{"SEA", "ORD"} << ""
-            << "t.svg";
+            << QStringList{"SEA", "ORD"} << QStringList{"", "", "", "", "t.svg"};
+        QTest::newRow("Qt's options among the stops are no stops")
+            << QStringList{"--trip", "SEA", "LAX", "-platform", "xcb", "-reverse", "--style=x"}
+            << QStringList{"SEA", "LAX"} << QStringList{"", "", "", "", ""};
+        QTest::newRow("a date, a trip file saved and a PDF on standard output")
+            << QStringList{"--date", "2027-11-07", "--trip", "SEA", "DEN",
+                           "--save", "t.csv",      "--pdf",  "-"}
+            << QStringList{"SEA", "DEN"} << QStringList{"", "2027-11-07", "t.csv", "-", ""};
+        QTest::newRow("a trip file") << QStringList{"--trip-file", "t.csv", "--svg", "t.svg"}
+                                     << QStringList{} << QStringList{"t.csv", "", "", "", "t.svg"};
     }
 
     void trip()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, stops);
-        QFETCH(QString, pdf);
-        QFETCH(QString, svg);
+        QFETCH(QStringList, files);
         CommandLineArguments line(arguments);
         const CommandLine command = readCommandLine(line.argc(), line.argv());
-        QCOMPARE(int(command.action), int(CommandLine::PlanTrip));
+        QVERIFY2(command.action == CommandLine::PlanTrip, command.text.c_str());
         QStringList read;
         for (const std::string& stop : command.stops)
             read << QString::fromStdString(stop);
         QCOMPARE(read, stops);
-        QCOMPARE(QString::fromStdString(command.pdf), pdf);
-        QCOMPARE(QString::fromStdString(command.svg), svg);
+        QStringList given;
+        for (const std::string* file :
+             {&command.tripFile, &command.date, &command.save, &command.pdf, &command.svg})
+            given << QString::fromStdString(*file);
+        QCOMPARE(given, files);
     }
 
     void tripRefused_data()
@@ -218,6 +232,31 @@ private slots:
                                   << "skylore: --trip needs at least two stops";
         QTest::newRow("no file name") << QStringList{"--trip", "SEA", "DEN", "--pdf"}
                                       << "skylore: option '--pdf' needs a file name";
+        QTest::newRow("an empty file name") << QStringList{"--trip", "SEA", "DEN", "--pdf", ""}
+                                            << "skylore: option '--pdf' needs a file name";
+        QTest::newRow("a file named twice")
+            << QStringList{"--trip", "SEA", "DEN", "--pdf", "a", "--pdf", "b"}
+            << "skylore: option '--pdf' is given twice";
+        QTest::newRow("no date") << QStringList{"--trip", "SEA", "DEN", "--date", "11/7/2027"}
+                                 << "skylore: '11/7/2027' is not a date: give --date as "
+                                    "YYYY-MM-DD, such as 2027-11-07";
+        QTest::newRow("a day that is not")
+            << QStringList{"--trip", "SEA", "DEN", "--date", "2027-02-29"}
+            << "skylore: '2027-02-29' is not a date";
+        QTest::newRow("stops and a trip file")
+            << QStringList{"--trip", "SEA", "DEN", "--trip-file", "t.csv"}
+            << "skylore: give the stops with --trip or a trip file with --trip-file, not both";
+        QTest::newRow("a file without a trip")
+            << QStringList{"--pdf", "t.pdf"}
+            << "skylore: --date, --save, --pdf and --svg go with --trip or --trip-file";
+        QTest::newRow("two files on standard output")
+            << QStringList{"--trip", "SEA", "DEN", "--pdf", "-", "--svg", "-"}
+            << "skylore: only one of --save, --pdf and --svg can write to standard output";
+        QTest::newRow("an unknown option among the stops")
+            << QStringList{"--trip", "SEA", "DEN", "--pfd", "t.pdf"}
+            << "skylore: unknown option '--pfd'";
+        QTest::newRow("a stop before --trip")
+            << QStringList{"SEA", "--trip", "DEN", "ORD"} << "skylore: unexpected argument 'SEA'";
     }
 
     void tripRefused()

@@ -1,8 +1,11 @@
 // The trip planner's map and sheet: the arcs of the legs, the map's description, the trip as
 // text and as a table, the sheet going on to further pages for a long trip, and the PDF and
-// SVG files, written whole or not at all.
+// SVG files, written whole or not at all; the print module, refused where it is missing or
+// from another version.
 #include "core/TravelTrip.h"
 #include "core/TripTimes.h"
+#include "FileSizeLimit.h"
+#include "planner/SheetOutput.h"
 #include "planner/TripMap.h"
 #include "planner/TripSheet.h"
 
@@ -284,11 +287,81 @@ private slots:
         const TripMap map(trip);
         const QTemporaryDir dir;
         const QString path = QDir(dir.path()).filePath("no such folder/trip.pdf");
+        const QString sentence = path + " cannot be written: its folder does not exist.";
         QString error;
         QVERIFY(!writePdf(path, trip, map, &error));
-        QVERIFY(!error.isEmpty());
+        QCOMPARE(error, sentence);
         QVERIFY(!writeSvg(path, trip, map, &error));
+        QCOMPARE(error, sentence);
         QVERIFY(!QFile::exists(path));
+    }
+
+    // The disk fills while a sheet is written over the one saved before: that one is left
+    // whole, and the reason is said.
+    void aFullDiskKeepsTheOldSheets()
+    {
+        TravelTrip longTrip;
+        setStops(longTrip, {"SEA", "DEN", "ORD", "BOS", "SEA"});
+        TravelTrip shortTrip;
+        setStops(shortTrip, {"SEA", "DEN"});
+        const TripMap map(longTrip);
+        const TripMap shortMap(shortTrip);
+        const QTemporaryDir dir;
+        using Write = bool (*)(const QString&, const TravelTrip&, const TripMap&, QString*);
+        for (const auto& [name, write] : {std::pair<QString, Write>{"trip.pdf", &writePdf},
+                                          std::pair<QString, Write>{"trip.svg", &writeSvg}}) {
+            const QString path = dir.filePath(name);
+            QString error;
+            QVERIFY2(write(path, shortTrip, shortMap, &error), qPrintable(error));
+            QFile before(path);
+            QVERIFY(before.open(QIODevice::ReadOnly));
+            const QByteArray old = before.readAll();
+            bool written = true;
+            {
+                const FileSizeLimit limit(4096);
+                written = write(path, longTrip, map, &error);
+            }
+            QVERIFY(!written);
+            QCOMPARE(error, path + " cannot be written: the file would be larger than this "
+                                   "system allows.");
+            QFile after(path);
+            QVERIFY(after.open(QIODevice::ReadOnly));
+            QCOMPARE(after.readAll(), old);
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
+                     name == "trip.pdf" ? 1 : 2);
+        }
+    }
+
+    // Only a module of this version is taken; any other is refused with a sentence that
+    // names the file.
+    void printModule_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("error");
+        const QString module = "The module for printing and SVG";
+        QTest::newRow("this version's") << SHEETS_MODULE << "";
+        QTest::newRow("missing") << "/nowhere/libskylore_sheets.so"
+                                 << module + " is missing: there is no file "
+                                             "/nowhere/libskylore_sheets.so.";
+        QTest::newRow("from another version")
+            << STALE_SHEETS_MODULE
+            << QString("%1, %2, does not fit this version of Skylore - USA.")
+                   .arg(module, STALE_SHEETS_MODULE);
+        const QString notAModule = QFINDTESTDATA("test_planner.cpp");
+        QTest::newRow("not a module at all")
+            << notAModule
+            << QString("%1, %2, does not fit this version of Skylore - USA.")
+                   .arg(module, notAModule);
+    }
+
+    void printModule()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, error);
+        QString why;
+        const SheetOutput* output = loadSheetOutput(path, &why);
+        QCOMPARE(why, error);
+        QCOMPARE(output != nullptr, error.isEmpty());
     }
 };
 

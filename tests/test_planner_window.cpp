@@ -20,8 +20,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QListView>
 #include <QPushButton>
 #include <QStatusBar>
@@ -29,6 +31,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/mount.h>
+#include <unistd.h>
 
 using namespace skylore;
 using namespace skylore::testing;
@@ -97,6 +102,12 @@ class TestPlannerWindow : public QObject {
         QTimer::singleShot(0, this, [path] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
+            // Saving over a file, the dialog asks whether to replace it: yes.
+            if (QFileInfo::exists(path))
+                QTimer::singleShot(0, dialog, [] {
+                    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                        box->button(QMessageBox::Yes)->click();
+                });
             dialog->selectFile(path);
             QMetaObject::invokeMethod(dialog, "accept");
         });
@@ -390,6 +401,39 @@ private slots:
         QCOMPARE(fixture->questions.size(), 2);
         const TripFileContents saved = readTripFile(kept);
         QCOMPARE(saved.stops.size(), 3);
+    }
+
+    // Saved over on a disk that is full (a small tmpfs, where the test may mount one): the trip
+    // saved before is kept, and the user is told.
+    void aFullDiskKeepsTheSavedTrip()
+    {
+        const QTemporaryDir dir;
+        const QByteArray disk = QFile::encodeName(dir.path());
+        if (::geteuid() != 0 || ::mount("tmpfs", disk.constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("a small tmpfs cannot be mounted here");
+        const QString kept = QDir(dir.path()).filePath("keep.csv");
+        for (const char* code : {"SEA", "DEN"})
+            typeStop(code);
+        withFile("mnuSave", kept);
+        QFile saved(kept);
+        const QByteArray before = saved.open(QIODevice::ReadOnly) ? saved.readAll() : "";
+        QFile filler(QDir(dir.path()).filePath("filler"));
+        if (filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            while (filler.write(QByteArray(4096, 'f')) > 0) {
+            }
+        }
+        typeStop("ORD");
+        withFile("mnuSave", kept);
+        saved.seek(0);
+        const QByteArray after = saved.readAll();
+        saved.close();
+        filler.close();
+        ::umount2(disk.constData(), MNT_DETACH);
+        QCOMPARE(fixture->messages.size(), 1);
+        QCOMPARE(fixture->messages[0].text,
+                 "The trip could not be saved. " + kept + " cannot be written: the disk is full.");
+        QVERIFY(before.startsWith("date,"));
+        QCOMPARE(after, before);
     }
 
     void mileageTripComesAlong()

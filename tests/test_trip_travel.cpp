@@ -1,9 +1,8 @@
 // The trip in travel order, without widgets: stops found by city or airport code, legs in the
 // order of travel with the mileage table's miles where it holds the pair and the great circle
-// elsewhere, round trips, the clocks along the way, and the trip file, bad files included.
+// elsewhere, round trips and the clocks along the way (the trip file: test_trip_file).
 #include "core/GreatCircle.h"
 #include "core/TravelTrip.h"
-#include "core/TripFile.h"
 #include "core/TripStop.h"
 #include "core/TripTimes.h"
 #include "data/generated/mileage_table.h"
@@ -11,9 +10,7 @@
 #include "data/mileage.h"
 
 #include <QAbstractItemModelTester>
-#include <QBuffer>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 
@@ -54,14 +51,6 @@ QStringList codesOf(const TravelTrip& trip)
     for (const Stop& s : trip.stops())
         codes << s.code;
     return codes;
-}
-
-TripFileContents readText(const QByteArray& text)
-{
-    QBuffer buffer;
-    buffer.setData(text);
-    buffer.open(QIODevice::ReadOnly);
-    return readTripFile(buffer);
 }
 
 // A summer and a winter day, so that the clocks of zones with and without daylight saving
@@ -333,8 +322,7 @@ private slots:
         QCOMPARE(trip.index(1).data(TravelTrip::GreatCircleRole).toBool(), true);
         // Pacific Daylight Time (UTC-7) to Hawaii (UTC-10, no daylight saving).
         QCOMPARE(seattleHonolulu.data(TravelTrip::ClockChangeRole).toInt(), -3 * 3600);
-        QCOMPARE(seattleHonolulu.data(TravelTrip::ClockChangeTextRole).toString(),
-                 QString("\u22123 h"));
+        QCOMPARE(seattleHonolulu.data(TravelTrip::ClockChangeTextRole).toString(), QString("\u22123 h"));
         const int miles = seattleHonolulu.data(TravelTrip::MilesRole).toInt();
         QCOMPARE(seattleHonolulu.data(TravelTrip::FlyingMinutesRole).toInt(),
                  estimatedFlyingMinutes(miles));
@@ -346,8 +334,7 @@ private slots:
         QSignalSpy changed(&trip, &TravelTrip::dataChanged);
         trip.setDate(kWinter);
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(seattleHonolulu.data(TravelTrip::ClockChangeTextRole).toString(),
-                 QString("\u22122 h"));
+        QCOMPARE(seattleHonolulu.data(TravelTrip::ClockChangeTextRole).toString(), QString("\u22122 h"));
     }
 
     void clocks_data()
@@ -450,119 +437,6 @@ private slots:
         QFETCH(int, miles);
         QFETCH(QString, time);
         QCOMPARE(durationText(estimatedFlyingMinutes(miles)), time);
-    }
-
-    void writingAndReadingATrip()
-    {
-        const QList<Stop> trip = stops({"Seattle WA", "DEN", "Coeur D 'Alene ID", "GUM"});
-        const QByteArray text = tripFileText(trip);
-        QCOMPARE(text, QByteArray("stop,airport\nSeattle WA,SEA\nDEN,DEN\n"
-                                  "Coeur D 'Alene ID,COE\nGUM,GUM\n"));
-        QCOMPARE(readText(text).stops, trip);
-
-        const QTemporaryDir dir;
-        const QString path = dir.filePath("trip.csv");
-        QString error;
-        QVERIFY(writeTripFile(path, trip, &error));
-        QVERIFY(error.isEmpty());
-        TravelTrip opened;
-        QCOMPARE(openTripFile(path, opened), QString());
-        QCOMPARE(opened.stops(), trip);
-        QVERIFY(!writeTripFile(dir.filePath("no such folder/trip.csv"), trip, &error));
-        QVERIFY(error.contains("no such folder/trip.csv cannot be written"));
-    }
-
-    void readingTripFiles_data()
-    {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QStringList>("codes");
-        QTest::addColumn<QString>("error");
-        const QString header = "a trip file starts with the header \"stop,airport\".";
-        QTest::newRow("the airport column left empty")
-            << QByteArray("stop,airport\nSeattle WA,\nDEN,\n") << QStringList{"SEA", "DEN"} << "";
-        QTest::newRow("the stop column alone")
-            << QByteArray("stop\nseattle wa\nden\n") << QStringList{"SEA", "DEN"} << "";
-        QTest::newRow("Windows line ends, a byte-order mark, no last line end")
-            << QByteArray("\xEF\xBB\xBFStop,Airport\r\nSeattle WA,SEA\r\nDEN,DEN")
-            << QStringList{"SEA", "DEN"} << "";
-        QTest::newRow("blank lines and quoted cells")
-            << QByteArray("\nstop,airport\n\n\"Seattle WA\",\"SEA\"\n  \nDEN , DEN\n")
-            << QStringList{"SEA", "DEN"} << "";
-        QTest::newRow("empty") << QByteArray() << QStringList{} << "The file is empty: " + header;
-        QTest::newRow("blank lines alone")
-            << QByteArray("\n \r\n") << QStringList{} << "The file is empty: " + header;
-        QTest::newRow("a header alone") << QByteArray("stop,airport\n") << QStringList{}
-                                        << "The file has a header but no stops.";
-        QTest::newRow("no header")
-            << QByteArray("Seattle WA,SEA\nDEN,DEN\n") << QStringList{} << "Line 1: " + header;
-        QTest::newRow("a header with a third column")
-            << QByteArray("stop,airport,miles\nSEA,SEA,0\n") << QStringList{}
-            << "Line 1: " + header;
-        QTest::newRow("an unknown stop")
-            << QByteArray("stop,airport\nSeattle WA,SEA\nSeatle WA,SEA\n") << QStringList{}
-            << "Line 3: \"Seatle WA\" is neither a departure city nor an airport code.";
-        QTest::newRow("a city no record places")
-            << QByteArray("stop,airport\nParks AK,\n") << QStringList{}
-            << "Line 2: No public record places the airport of Parks AK.";
-        QTest::newRow("a stop whose airport was changed by hand")
-            << QByteArray("stop,airport\nSeattle WA,SEA\nDenver CO,DIA\n") << QStringList{}
-            << "Line 3: Denver CO stands at DEN, not at \"DIA\".";
-        QTest::newRow("an empty stop") << QByteArray("stop,airport\n,SEA\n") << QStringList{}
-                                       << "Line 2: A stop needs a city or an airport code.";
-        QTest::newRow("too many cells")
-            << QByteArray("stop,airport\nSEA,SEA,SEA\n") << QStringList{}
-            << "Line 2: 3 cells where the header has 2.";
-        QTest::newRow("a quote left open")
-            << QByteArray("stop,airport\n\"Seattle WA,SEA\n") << QStringList{}
-            << "Line 2: a quotation mark is not closed, or text "
-               "follows a closing one.";
-        QTest::newRow("text after a closing quote")
-            << QByteArray("stop,airport\n\"Seattle\" WA,SEA\n") << QStringList{}
-            << "Line 2: a quotation mark is not closed, or text follows a closing one.";
-        QTest::newRow("not UTF-8") << QByteArray("stop,airport\nSEA,SEA\n\xFF\xFE,\n")
-                                   << QStringList{} << "Line 3: this is not text.";
-        QTest::newRow("a picture, not a trip") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)
-                                               << QStringList{} << "Line 1: this is not text.";
-        QByteArray many = "stop\n";
-        for (int i = 0; i <= kTripFileMaxStops; ++i)
-            many += i % 2 ? "SEA\n" : "DEN\n";
-        QTest::newRow("too many stops")
-            << many << QStringList{} << "Line 1002: a trip has at most 1000 stops.";
-        QTest::newRow("huge") << QByteArray("stop\n") + QByteArray(kTripFileMaxBytes, ' ')
-                              << QStringList{}
-                              << "The file is larger than a trip file can be (1 MB).";
-    }
-
-    // A good file replaces the trip's stops; a bad one gives its message and leaves the open
-    // trip as it was.
-    void readingTripFiles()
-    {
-        QFETCH(QByteArray, text);
-        QFETCH(QStringList, codes);
-        QFETCH(QString, error);
-        TravelTrip trip;
-        const QList<Stop> before = stops({"BOS", "ORD"});
-        trip.setStops(before);
-        QBuffer buffer(&text);
-        buffer.open(QIODevice::ReadOnly);
-        QCOMPARE(openTripFile(buffer, trip), error);
-        if (error.isEmpty()) {
-            QCOMPARE(codesOf(trip), codes);
-        } else {
-            QCOMPARE(trip.stops(), before);
-            QCOMPARE(trip.size(), 1);
-            QVERIFY(readText(text).stops.isEmpty());
-        }
-    }
-
-    void unreadableFiles()
-    {
-        const QTemporaryDir dir;
-        TravelTrip trip;
-        QVERIFY(openTripFile(dir.filePath("missing.csv"), trip)
-                    .startsWith(dir.filePath("missing.csv") + " cannot be read: "));
-        QCOMPARE(openTripFile(dir.path(), trip), dir.path() + " cannot be read: it is a folder.");
-        QVERIFY(trip.stops().isEmpty());
     }
 };
 

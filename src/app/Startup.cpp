@@ -78,6 +78,31 @@ std::string environment(const char* name)
     return value ? value : "";
 }
 
+// Run from cron or over ssh, where no session sets XDG_RUNTIME_DIR, Qt warns that it takes a
+// folder of its own: the trip puts nothing there, and standard error is kept for errors.
+QtMessageHandler qtMessages = nullptr;
+void withoutRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context,
+                                 const QString& text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    qtMessages(type, context, text);
+}
+
+// Drawn for files alone: no display is needed, whatever the desktop offers. Qt is given the
+// program's name and nothing else, so that none of Qt's options on the command line
+// (-platform xcb) can choose a display after all.
+int planTrip(const CommandLine& command)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtMessages = qInstallMessageHandler(&withoutRuntimeFolderWarning);
+    std::string program = command.qtArguments.front();
+    char* qtArgv[] = {program.data(), nullptr};
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, qtArgv);
+    return runTripCommand(command);
+}
+
 } // namespace
 
 int runProgram(int argc, char* argv[], const std::function<void(QApplication&)>& beforeWindow)
@@ -95,12 +120,8 @@ int runProgram(int argc, char* argv[], const std::function<void(QApplication&)>&
         // Plain text from the rules compiled in: no display and no application object.
         std::fputs(owedAnswerText(answer(command.owed)).toStdString().c_str(), stdout);
         return 0;
-    case CommandLine::PlanTrip: {
-        // Drawn for files alone: no display is needed, whatever the desktop offers.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        QGuiApplication app(argc, argv);
-        return runTripCommand(command.stops, command.pdf, command.svg);
-    }
+    case CommandLine::PlanTrip:
+        return planTrip(command);
     case CommandLine::Run:
         break;
     }

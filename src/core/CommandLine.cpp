@@ -2,6 +2,7 @@
 
 #include "data/product.h"
 #include "OwedCommandLine.h"
+#include "TripFile.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,7 +43,8 @@ template <std::size_t N> bool isOneOf(std::string_view name, const std::string_v
 
 const char* const kUsage =
     "Usage: skylore [--help | --version]\n"
-    "       skylore --trip STOP STOP... [--pdf FILE] [--svg FILE]\n"
+    "       skylore --trip STOP STOP... [--date DAY] [--save FILE] [--pdf FILE] [--svg FILE]\n"
+    "       skylore --trip-file FILE [--date DAY] [--save FILE] [--pdf FILE] [--svg FILE]\n"
     "       skylore --owed SITUATION [--fare USD] [--late H:MM] [--international]\n"
     "                     [--flight-hours H] [--paid card|other] [--days-ahead DAYS]\n"
     "Skylore - USA: an air travel reference for the United States (mileage between cities,\n"
@@ -52,12 +54,22 @@ const char* const kUsage =
     "  -h, --help  show this help and exit\n"
     "  --version   show the version and exit\n"
     "  --trip STOP STOP...\n"
-    "              print the legs of the trip in travel order with their miles, and the\n"
-    "              total, then exit; needs no display. A stop is a city as the Mileage\n"
-    "              page shows it (\"Seattle WA\") or an airport code (SEA). An unknown\n"
-    "              stop is named on standard error and the exit status is 2.\n"
-    "  --pdf FILE  with --trip: also save the trip, with its map, as a PDF file\n"
-    "  --svg FILE  with --trip: also save the trip, with its map, as an SVG file\n"
+    "              print the date of the trip, the legs in travel order with their miles,\n"
+    "              and the total, then exit; needs no display. A stop is a city as the\n"
+    "              Mileage page shows it (\"Seattle WA\") or an airport code (SEA). An\n"
+    "              unknown stop is named on standard error and the exit status is 2.\n"
+    "  --trip-file FILE\n"
+    "              the same for a trip kept in a trip file, as the Trip Planner saves it;\n"
+    "              a file that is no trip is named on standard error, exit status 2\n"
+    "  --date DAY  the date of the trip, YYYY-MM-DD, which sets the clocks; without it,\n"
+    "              the trip file's own date, or today\n"
+    "  --save FILE also keep the trip, with its date, in a trip file\n"
+    "  --pdf FILE  also save the trip, with its map, as a PDF file\n"
+    "  --svg FILE  also save the trip, with its map, as an SVG file\n"
+    "              A FILE of - is standard output, which then holds that file alone. A\n"
+    "              file that cannot be written is named on standard error with the\n"
+    "              reason, any file already there is left as it was, and the exit status\n"
+    "              is 1.\n"
     "  --owed SITUATION\n"
     "              print what a traveller is owed under today's U.S. rules, with the\n"
     "              rule, then exit; needs no display. SITUATION is cancelled, bumped,\n"
@@ -69,7 +81,8 @@ const char* const kUsage =
     "              paid; --days-ahead: days booked before departure. A missing or bad\n"
     "              value is named on standard error and the exit status is 2.\n"
     "\n"
-    "Qt's standard options, such as -platform, -display and -style, are accepted too.\n";
+    "Qt's standard options, such as -platform, -display and -style, are accepted too;\n"
+    "--trip and --trip-file open no window and ignore them.\n";
 
 CommandLine refuse(const std::string& why)
 {
@@ -101,45 +114,82 @@ std::string environment(const char* name)
     return value ? value : "";
 }
 
-// The arguments after --trip: the stops, and the files to write.
-CommandLine readTrip(int argc, char* argv[], int first)
+// The value an option of the trip takes, or nullptr for any other argument.
+std::string* tripOption(CommandLine& command, std::string_view arg)
 {
-    CommandLine trip;
-    trip.action = CommandLine::PlanTrip;
-    for (int i = first; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--pdf" || arg == "--svg") {
-            if (i + 1 >= argc)
-                return refuse("option '" + std::string(arg) + "' needs a file name");
-            (arg == "--pdf" ? trip.pdf : trip.svg) = argv[++i];
-        } else {
-            trip.stops.emplace_back(arg);
-        }
+    if (arg == "--trip-file")
+        return &command.tripFile;
+    if (arg == "--date")
+        return &command.date;
+    if (arg == "--save")
+        return &command.save;
+    if (arg == "--pdf")
+        return &command.pdf;
+    if (arg == "--svg")
+        return &command.svg;
+    return nullptr;
+}
+
+enum class QtOption { Read, Unknown, ValueMissing };
+
+// Reads one of Qt's options at argv[i], and its value, into the command. Qt takes its options
+// with one dash or two, and a value after "=" or as the next argument; the application object
+// is given them in the one form Qt reads itself.
+QtOption readQtOption(int argc, char* argv[], int& i, CommandLine& command)
+{
+    const std::string_view arg = argv[i];
+    const std::string_view option = arg.substr(arg.starts_with("--") ? 2 : 1);
+    const std::size_t equals = option.find('=');
+    const std::string_view name = option.substr(0, equals);
+    if (isOneOf(name, kQtFlags)) {
+        command.qtArguments.emplace_back(arg);
+        return QtOption::Read;
     }
-    if (trip.stops.size() < 2)
+    if (!isOneOf(name, kQtOptionsWithValue))
+        return QtOption::Unknown;
+    std::string value;
+    if (equals != std::string_view::npos)
+        value = option.substr(equals + 1);
+    else if (i + 1 < argc)
+        value = argv[++i];
+    else
+        return QtOption::ValueMissing;
+    if (name == "platform")
+        command.platform = value;
+    else if (name == "display")
+        command.display = value;
+    command.qtArguments.push_back("-" + std::string(name));
+    command.qtArguments.push_back(std::move(value));
+    return QtOption::Read;
+}
+
+// The trip's options together: one trip, its date, and at most one file on standard output.
+CommandLine checkedTrip(CommandLine command, bool stopsGiven)
+{
+    if (stopsGiven && !command.tripFile.empty())
+        return refuse("give the stops with --trip or a trip file with --trip-file, not both");
+    if (!stopsGiven && command.tripFile.empty())
+        return refuse("--date, --save, --pdf and --svg go with --trip or --trip-file");
+    if (stopsGiven && command.stops.size() < 2)
         return refuse("--trip needs at least two stops");
-    return trip;
+    if (!command.date.empty() && !tripDate(QString::fromStdString(command.date)))
+        return refuse(quoted(command.date) + " is not a date: give --date as YYYY-MM-DD, such "
+                                             "as 2027-11-07");
+    const int toStandardOutput =
+        (command.save == "-") + (command.pdf == "-") + (command.svg == "-");
+    if (toStandardOutput > 1)
+        return refuse("only one of --save, --pdf and --svg can write to standard output ('-')");
+    command.action = CommandLine::PlanTrip;
+    return command;
 }
 
 } // namespace
 
 CommandLine readCommandLine(int argc, char* argv[])
 {
-    CommandLine command;
-    command.qtArguments.emplace_back(argc > 0 && argv[0] ? argv[0] : "skylore");
+    // Wherever they stand, even among the stops of a trip.
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--trip")
-            return readTrip(argc, argv, i + 1);
-        if (arg == "--owed") {
-            const OwedArguments owed = readOwedArguments(argc, argv, i + 1);
-            if (!owed.error.empty())
-                return refuse(owed.error);
-            CommandLine answer;
-            answer.action = CommandLine::AnswerOwed;
-            answer.owed = owed.question;
-            return answer;
-        }
         if (arg == "--version")
             return {CommandLine::ShowVersion,
                     std::string("skylore ") + data::kVersion + "\n",
@@ -148,36 +198,54 @@ CommandLine readCommandLine(int argc, char* argv[])
                     {}};
         if (arg == "--help" || arg == "-h")
             return {CommandLine::ShowHelp, kUsage, {}, {}, {}};
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) != "--owed")
+            continue;
+        const OwedArguments owed = readOwedArguments(argc, argv, i + 1);
+        if (!owed.error.empty())
+            return refuse(owed.error);
+        CommandLine answer;
+        answer.action = CommandLine::AnswerOwed;
+        answer.owed = owed.question;
+        return answer;
+    }
+    CommandLine command;
+    command.qtArguments.emplace_back(argc > 0 && argv[0] ? argv[0] : "skylore");
+    bool stopsGiven = false; // --trip was given: every plain argument after it is a stop
+    bool tripAsked = false;  // an option of the trip was given
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
         // A wrapper script may pass an empty variable as an argument.
         if (arg.empty())
             return refuse("unexpected empty argument ''");
-        if (!arg.starts_with('-'))
-            return refuse("unexpected argument " + quoted(arg));
-        // Qt takes its options with one dash or two, and a value after "=" or as the next
-        // argument; the application object is given them in the one form Qt reads itself.
-        const std::string_view option = arg.substr(arg.starts_with("--") ? 2 : 1);
-        const std::size_t equals = option.find('=');
-        const std::string_view name = option.substr(0, equals);
-        if (isOneOf(name, kQtFlags)) {
-            command.qtArguments.emplace_back(arg);
-            continue;
+        if (arg == "--trip") {
+            stopsGiven = tripAsked = true;
+        } else if (std::string* value = tripOption(command, arg)) {
+            tripAsked = true;
+            if (!value->empty())
+                return refuse("option " + quoted(arg) + " is given twice");
+            if (i + 1 >= argc || argv[i + 1][0] == '\0')
+                return refuse("option " + quoted(arg) +
+                              (arg == "--date" ? " needs a date" : " needs a file name"));
+            *value = argv[++i];
+        } else if (!arg.starts_with('-')) {
+            if (!stopsGiven)
+                return refuse("unexpected argument " + quoted(arg));
+            command.stops.emplace_back(arg);
+        } else {
+            switch (readQtOption(argc, argv, i, command)) {
+            case QtOption::Read:
+                break;
+            case QtOption::Unknown:
+                return refuse("unknown option " + quoted(arg));
+            case QtOption::ValueMissing:
+                return refuse("option " + quoted(arg) + " needs a value");
+            }
         }
-        if (!isOneOf(name, kQtOptionsWithValue))
-            return refuse("unknown option " + quoted(arg));
-        std::string value;
-        if (equals != std::string_view::npos)
-            value = option.substr(equals + 1);
-        else if (i + 1 < argc)
-            value = argv[++i];
-        else
-            return refuse("option " + quoted(arg) + " needs a value");
-        if (name == "platform")
-            command.platform = value;
-        else if (name == "display")
-            command.display = value;
-        command.qtArguments.push_back("-" + std::string(name));
-        command.qtArguments.push_back(std::move(value));
     }
+    if (tripAsked)
+        return checkedTrip(std::move(command), stopsGiven);
     if (command.platform.empty())
         command.platform = environment("QT_QPA_PLATFORM");
     return command;

@@ -11,7 +11,7 @@
 
 namespace skylore {
 
-// What the command line asks for. The program has two options of its own; Qt's standard
+// What the command line asks for. The program has options of its own; Qt's standard
 // options (-platform, -display, -style and the like) pass through to Qt.
 struct CommandLine {
     enum Action { Run, ShowVersion, ShowHelp, Refuse, PlanTrip, AnswerOwed };
@@ -26,8 +26,13 @@ struct CommandLine {
     // the form Qt reads (Qt itself takes "-platform NAME" but not "-platform=NAME").
     std::vector<std::string> qtArguments;
 
-    // PlanTrip: --trip STOP STOP... [--pdf FILE] [--svg FILE]
+    // PlanTrip: --trip STOP STOP... or --trip-file FILE, each with [--date DAY] [--save FILE]
+    // [--pdf FILE] [--svg FILE]. Qt's options are read but never given to Qt: the trip opens
+    // no window. A file name is the argument's bytes as given; "-" is standard output.
     std::vector<std::string> stops = {};
+    std::string tripFile = {};
+    std::string date = {}; // YYYY-MM-DD, checked; empty for today or the trip file's own
+    std::string save = {};
     std::string pdf = {};
     std::string svg = {};
 

@@ -566,8 +566,7 @@ void TripPlannerWindow::openTrip()
                               .arg(QDir::toNativeSeparators(path), contents.error));
         return;
     }
-    TripState after = TripState::of(*trip_);
-    after.stops = contents.stops;
+    const TripState after{contents.stops, contents.date, contents.name};
     const QString name = QFileInfo(path).fileName();
     change(QStringLiteral("Open %1").arg(name), after, {});
     filePath_ = path;
@@ -592,9 +591,8 @@ bool TripPlannerWindow::saveTripAs()
 bool TripPlannerWindow::writeTo(const QString& path)
 {
     QString error;
-    if (!writeTripFile(path, trip_->stops(), &error)) {
-        showMessage(this, QStringLiteral("The trip could not be saved as %1: %2")
-                              .arg(QDir::toNativeSeparators(path), error));
+    if (!writeTripFile(path, trip_->stops(), trip_->date(), trip_->name(), &error)) {
+        showMessage(this, QStringLiteral("The trip could not be saved. %1").arg(error));
         return false;
     }
     filePath_ = path;
@@ -609,7 +607,7 @@ void TripPlannerWindow::print()
     QString error;
     SheetOutput* output = sheetOutput(&error);
     if (!output) {
-        showMessage(this, QStringLiteral("The trip cannot be printed: %1").arg(error));
+        showMessage(this, QStringLiteral("The trip cannot be printed. %1").arg(error));
         return;
     }
     if (output->printWithDialog(
@@ -622,7 +620,7 @@ void TripPlannerWindow::printPreview()
     QString error;
     SheetOutput* output = sheetOutput(&error);
     if (!output) {
-        showMessage(this, QStringLiteral("The trip cannot be printed: %1").arg(error));
+        showMessage(this, QStringLiteral("The trip cannot be printed. %1").arg(error));
         return;
     }
     output->printWithPreview(
@@ -637,8 +635,7 @@ void TripPlannerWindow::savePdf()
         return;
     QString error;
     if (!writePdf(path, *trip_, mapView->map(), &error))
-        showMessage(this, QStringLiteral("The trip could not be saved as %1: %2")
-                              .arg(QDir::toNativeSeparators(path), error));
+        showMessage(this, QStringLiteral("The trip could not be saved. %1").arg(error));
     else
         say(QStringLiteral("Saved as PDF: %1.").arg(QFileInfo(path).fileName()));
 }
@@ -651,8 +648,7 @@ void TripPlannerWindow::saveSvg()
         return;
     QString error;
     if (!writeSvg(path, *trip_, mapView->map(), &error))
-        showMessage(this, QStringLiteral("The trip could not be saved as %1: %2")
-                              .arg(QDir::toNativeSeparators(path), error));
+        showMessage(this, QStringLiteral("The trip could not be saved. %1").arg(error));
     else
         say(QStringLiteral("Saved as SVG: %1.").arg(QFileInfo(path).fileName()));
 }

@@ -1,5 +1,6 @@
 #include "TripSheet.h"
 
+#include "core/CheckedFile.h"
 #include "core/TravelTrip.h"
 #include "core/TripDate.h"
 #include "core/TripLegTable.h"
@@ -7,13 +8,14 @@
 #include "SheetOutput.h"
 #include "TripMap.h"
 
-#include <QFile>
+
+
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <limits>
 
@@ -209,52 +211,53 @@ void printSheet(QPagedPaintDevice& device, const TravelTrip& trip, const TripMap
     }
 }
 
-bool writePdf(const QString& path, const TravelTrip& trip, const TripMap& map, QString* error)
+QByteArray pdfDocument(const TravelTrip& trip, const TripMap& map)
 {
-    // Written beside the file and moved over it at the end, so that a failed write never
-    // leaves half a file where the user asked for one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&buffer);
         pdf.setTitle(titleOf(trip));
         pdf.setCreator(QStringLiteral("Skylore - USA"));
         pdf.setPageSize(QPageSize(QPageSize::Letter));
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         printSheet(pdf, trip, map);
     }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return bytes;
 }
 
-bool writeSvg(const QString& path, const TravelTrip& trip, const TripMap& map, QString* error)
+QByteArray svgDocument(const TravelTrip& trip, const TripMap& map, QString* error)
 {
     SheetOutput* output = sheetOutput(error);
     if (!output)
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
+        return {};
     // One drawing as tall as the sheet: an SVG has no pages.
     const double width = kSvgWidth - 2 * kSvgMargin;
     const TripSheet sheet(trip, map, QSizeF(width, std::numeric_limits<double>::infinity()));
     const QSizeF size(kSvgWidth, sheet.height() + 2 * kSvgMargin);
-    output->writeSvg(file, {titleOf(trip), map.description(), size}, [&](QPainter& painter) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    output->writeSvg(buffer, {titleOf(trip), map.description(), size}, [&](QPainter& painter) {
         sheet.paintPage(painter, 0, QPointF(kSvgMargin, kSvgMargin));
     });
-    if (!file.commit()) {
-        *error = file.errorString();
+    return bytes;
+}
+
+bool writePdf(const QString& path, const TravelTrip& trip, const TripMap& map, QString* error)
+{
+    *error = saveFile(path, pdfDocument(trip, map));
+    return error->isEmpty();
+}
+
+bool writeSvg(const QString& path, const TravelTrip& trip, const TripMap& map, QString* error)
+{
+    const QByteArray svg = svgDocument(trip, map, error);
+    if (svg.isEmpty())
         return false;
-    }
-    return true;
+    *error = saveFile(path, svg);
+    return error->isEmpty();
 }
 
 } // namespace skylore

@@ -64,7 +64,13 @@ private:
 // Every page of the sheet onto a printer or a PDF writer.
 void printSheet(QPagedPaintDevice& device, const TravelTrip& trip, const TripMap& map);
 
-// Each writes the file whole, or leaves an error in words and returns false.
+// The sheet as a PDF document, and as an SVG document (empty, with `error` set, where the
+// module that writes SVG cannot be loaded).
+QByteArray pdfDocument(const TravelTrip& trip, const TripMap& map);
+QByteArray svgDocument(const TravelTrip& trip, const TripMap& map, QString* error);
+
+// Each writes the file whole through the checked save (core/CheckedFile.h), or leaves any
+// file already there as it was, sets `error` to a sentence and returns false.
 bool writePdf(const QString& path, const TravelTrip& trip, const TripMap& map, QString* error);
 bool writeSvg(const QString& path, const TravelTrip& trip, const TripMap& map, QString* error);
 

@@ -16,6 +16,7 @@ import os
 import re
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -112,40 +113,8 @@ def command_line(program, options):
           f"stderr {unknown.stderr!r}")
 
     with tempfile.TemporaryDirectory(prefix="skylore-trip-") as folder:
-        pdf, svg = os.path.join(folder, "trip.pdf"), os.path.join(folder, "trip.svg")
-        trip = run("--trip", "SEA", "DEN", "ORD", "BOS", "SEA", "--pdf", pdf, "--svg", svg)
-        say(f"$ skylore --trip SEA DEN ORD BOS SEA --pdf ... --svg ...   (no display)\n"
-            f"{trip.stdout}exit {trip.returncode}")
-        lines = trip.stdout.splitlines()
-        legs = [re.fullmatch(r"(\S+)  -  (\S+)  =  (\d+)", line) for line in lines[:-1]]
-        check(trip.returncode == 0 and len(lines) == 5 and all(legs)
-              and [(m[1], m[2]) for m in legs] == [("SEA", "DEN"), ("DEN", "ORD"),
-                                                   ("ORD", "BOS"), ("BOS", "SEA")]
-              and lines[-1] == f"Trip Total: {sum(int(m[3]) for m in legs)}",
-              f"--trip: exit {trip.returncode}, stdout {trip.stdout!r}, stderr {trip.stderr!r}")
-        with open(pdf, "rb") as written:
-            check(written.read(5) == b"%PDF-", "--pdf wrote no PDF")
-        with open(svg) as written:
-            check("<svg" in written.read(), "--svg wrote no SVG")
-        # Without the module beside it, the program still plans the trip and says why no
-        # SVG was written.
-        alone = os.path.join(folder, "alone")
-        os.mkdir(alone)
-        shutil.copy(program, alone)
-        no_module = subprocess.run(
-            [os.path.join(alone, os.path.basename(program)), "--trip", "SEA", "DEN", "--svg",
-             os.path.join(folder, "x.svg")],
-            env=env, capture_output=True, text=True, timeout=harness.LIMIT)
-        check(no_module.returncode == 1 and no_module.stdout.startswith("SEA  -  DEN")
-              and "module" in no_module.stderr and not os.path.exists(os.path.join(folder, "x.svg")),
-              f"no module: exit {no_module.returncode}, stdout {no_module.stdout!r}, "
-              f"stderr {no_module.stderr!r}")
-        unknown_stop = run("--trip", "SEA", "Atlantis XX", "--pdf", os.path.join(folder, "x.pdf"))
-        check(unknown_stop.returncode == 2 and unknown_stop.stdout == ""
-              and "Atlantis XX" in unknown_stop.stderr
-              and not os.path.exists(os.path.join(folder, "x.pdf")),
-              f"an unknown stop: exit {unknown_stop.returncode}, stdout {unknown_stop.stdout!r}, "
-              f"stderr {unknown_stop.stderr!r}")
+        trip_on_the_command_line(program, run, env, folder)
+        trip_files_kept_whole(program, env, folder)
 
     owed_answer = run("--owed", "bumped", "--fare", "300", "--late", "1:30")
     say(f"$ skylore --owed bumped --fare 300 --late 1:30   (no display)\n"
@@ -167,13 +136,14 @@ def command_line(program, options):
     check(plain.returncode == 1 and plain.stderr == NO_DISPLAY_MESSAGE,
           f"no display: exit {plain.returncode}, stderr {plain.stderr!r}")
 
-    # A wrapper script that passes an empty variable.
-    for args in ([""], ["", "--version"]):
-        empty = run(*args)
-        check(empty.returncode == 2 and empty.stdout == ""
-              and empty.stderr == "skylore: unexpected empty argument '' "
-                                  "(try 'skylore --help')\n",
-              f"{args!r}: exit {empty.returncode}, stderr {empty.stderr!r}")
+    # A wrapper script that passes an empty variable; --version wins wherever it stands.
+    empty = run("")
+    check(empty.returncode == 2 and empty.stdout == ""
+          and empty.stderr == "skylore: unexpected empty argument '' (try 'skylore --help')\n",
+          f"['']: exit {empty.returncode}, stderr {empty.stderr!r}")
+    version_last = run("", "--version")
+    check(version_last.returncode == 0 and version_last.stdout == f"skylore {VERSION}\n",
+          f"['', '--version']: exit {version_last.returncode}, stderr {version_last.stderr!r}")
 
     # A display or platform that cannot be opened is named in one sentence.
     runtime = tempfile.mkdtemp(prefix="skylore-runtime-")
@@ -215,6 +185,165 @@ def command_line(program, options):
         check(re.search(r"^\.TH\s+\"?skylore", roff, re.I | re.M) and f"skylore {VERSION}" in roff
               and "version" in roff and "help" in roff and "trip" in roff,
               f"the man page lacks a .TH header with the version, or the options: {roff[:300]!r}")
+
+
+def trip_on_the_command_line(program, run, env, folder):
+    """--trip without a display: the listing, the files, Qt's options ignored, --help
+    winning, the trip file saved and read back, and refusals with exit 2."""
+    pdf, svg = os.path.join(folder, "trip.pdf"), os.path.join(folder, "trip.svg")
+    # Without XDG_RUNTIME_DIR, as from cron or ssh: standard error stays for errors.
+    quiet = {k: v for k, v in env.items() if k != "XDG_RUNTIME_DIR"}
+    trip = subprocess.run([program, "--trip", "SEA", "DEN", "ORD", "BOS", "SEA", "--date",
+                           "2027-11-07", "--pdf", pdf, "--svg", svg], env=quiet,
+                          capture_output=True, text=True, timeout=harness.LIMIT)
+    say(f"$ skylore --trip SEA DEN ORD BOS SEA --date 2027-11-07 --pdf ... --svg ...   "
+        f"(no display)\n{trip.stdout}exit {trip.returncode}")
+    lines = trip.stdout.splitlines()
+    legs = [re.fullmatch(r"(\S+)  -  (\S+)  =  (\d+)", line) for line in lines[1:-1]]
+    check(trip.returncode == 0 and trip.stderr == "" and len(lines) == 6 and all(legs)
+          and lines[0] == "Date of the trip: 2027-11-07"
+          and [(m[1], m[2]) for m in legs] == [("SEA", "DEN"), ("DEN", "ORD"),
+                                               ("ORD", "BOS"), ("BOS", "SEA")]
+          and lines[-1] == f"Trip Total: {sum(int(m[3]) for m in legs)}",
+          f"--trip: exit {trip.returncode}, stdout {trip.stdout!r}, stderr {trip.stderr!r}")
+    with open(pdf, "rb") as written:
+        check(written.read(5) == b"%PDF-", "--pdf wrote no PDF")
+    with open(svg) as written:
+        check("<svg" in written.read(), "--svg wrote no SVG")
+
+    # Qt's options on a trip's command line choose no display: no abort, no Qt page.
+    for platform in ("xcb", "wayland", "nosuch"):
+        qt = run("--trip", "SEA", "LAX", "-platform", platform)
+        check(qt.returncode == 0 and qt.stderr == "" and qt.stdout.endswith("Trip Total: 955\n"),
+              f"--trip SEA LAX -platform {platform}: exit {qt.returncode}, "
+              f"stdout {qt.stdout!r}, stderr {qt.stderr!r}")
+    helped = run("--trip", "SEA", "LAX", "--help")
+    check(helped.returncode == 0 and helped.stdout.startswith("Usage: skylore"),
+          f"--trip SEA LAX --help: exit {helped.returncode}, stderr {helped.stderr!r}")
+
+    # Kept in a trip file with its date, read back and printed as the stops were.
+    kept = os.path.join(folder, "kept.csv")
+    saved = run("--trip", "SEA", "DEN", "ORD", "BOS", "SEA", "--date", "2027-11-07",
+                "--save", kept)
+    with open(kept) as written:
+        check(saved.returncode == 0 and written.read().startswith("date,2027-11-07\nstop,"),
+              f"--save: exit {saved.returncode}, stderr {saved.stderr!r}")
+    reread = run("--trip-file", kept)
+    check(reread.returncode == 0 and reread.stdout == trip.stdout,
+          f"--trip-file: exit {reread.returncode}, stdout {reread.stdout!r}, "
+          f"stderr {reread.stderr!r}")
+    # Standard output, by "-" or by a name of the pipe it is, holds the PDF alone.
+    for name in ("-", "/dev/stdout"):
+        to_stdout = subprocess.run([program, "--trip-file", kept, "--pdf", name], env=env,
+                                   capture_output=True, timeout=harness.LIMIT)
+        check(to_stdout.returncode == 0 and to_stdout.stdout.startswith(b"%PDF-")
+              and to_stdout.stdout.rstrip().endswith(b"%%EOF"),
+              f"--pdf {name}: exit {to_stdout.returncode}, stdout {to_stdout.stdout[:40]!r}, "
+              f"stderr {to_stdout.stderr!r}")
+    # Old Mac line ends read as any others.
+    cr_only = os.path.join(folder, "cr.csv")
+    with open(cr_only, "wb") as written:
+        written.write(b"stop,airport\rSEA,SEA\rDEN,DEN\r")
+    check(run("--trip-file", cr_only).returncode == 0, "a trip file with CR line ends")
+    # A name's bytes are the name, UTF-8 or not.
+    odd = os.path.join(os.fsencode(folder), b"trip-\xe9\xff.csv")
+    named = subprocess.run([os.fsencode(program), b"--trip", b"SEA", b"DEN", b"--save", odd],
+                           env=env, capture_output=True, timeout=harness.LIMIT)
+    check(named.returncode == 0 and os.path.exists(odd),
+          f"a name that is not UTF-8: exit {named.returncode}, {os.listdir(os.fsencode(folder))}")
+
+    unknown_stop = run("--trip", "SEA", "Atlantis XX", "--pdf", os.path.join(folder, "x.pdf"))
+    check(unknown_stop.returncode == 2 and unknown_stop.stdout == ""
+          and "Atlantis XX" in unknown_stop.stderr
+          and not os.path.exists(os.path.join(folder, "x.pdf")),
+          f"an unknown stop: exit {unknown_stop.returncode}, stdout {unknown_stop.stdout!r}, "
+          f"stderr {unknown_stop.stderr!r}")
+    for args, says in ((["--pdf", ""], "option '--pdf' needs a file name"),
+                       (["--pdf", "a.pdf", "--pdf", "b.pdf"], "option '--pdf' is given twice"),
+                       (["--date", "7 Nov 2027"], "'7 Nov 2027' is not a date")):
+        refused = subprocess.run([program, "--trip", "SEA", "DEN", *args], env=env, cwd=folder,
+                                 capture_output=True, text=True, timeout=harness.LIMIT)
+        check(refused.returncode == 2 and refused.stdout == ""
+              and refused.stderr.startswith(f"skylore: {says}")
+              and not {"a.pdf", "b.pdf"} & set(os.listdir(folder)),
+              f"{args!r}: exit {refused.returncode}, stderr {refused.stderr!r}")
+
+
+def trip_files_kept_whole(program, env, folder):
+    """What the trip's files meet: a full disk, a device, a folder, a pipe, a huge cell, a
+    missing or stale print module. Nothing already there is lost, and each is said."""
+    def run(*args, **extra):
+        return subprocess.run([program, *args], env=env, capture_output=True, text=True,
+                              timeout=harness.LIMIT, **extra)
+
+    pdf = os.path.join(folder, "trip.pdf")
+    with open(pdf, "rb") as old:
+        before = old.read()
+
+    def file_size_limit():
+        import resource
+        resource.setrlimit(resource.RLIMIT_FSIZE, (4096, resource.RLIM_INFINITY))
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+
+    full = run("--trip", "SEA", "DEN", "ORD", "--pdf", pdf, preexec_fn=file_size_limit)
+    with open(pdf, "rb") as kept:
+        check(full.returncode == 1 and kept.read() == before
+              and full.stderr == f"skylore: {pdf} cannot be written: the file would be larger "
+                                 f"than this system allows.\n",
+              f"a full disk: exit {full.returncode}, stderr {full.stderr!r}")
+    for path, reason, status in (("/dev/full", "the disk is full", 1),
+                                 (folder, "it is a folder", 1)):
+        failed = run("--trip", "SEA", "DEN", "--svg", path)
+        check(failed.returncode == status
+              and failed.stderr == f"skylore: {path} cannot be written: {reason}.\n",
+              f"--svg {path}: exit {failed.returncode}, stderr {failed.stderr!r}")
+    check(stat.S_ISCHR(os.stat("/dev/null").st_mode)
+          and run("--trip", "SEA", "DEN", "--pdf", "/dev/null").returncode == 0,
+          "--pdf /dev/null")
+    with open("/dev/full", "w") as nowhere:
+        listing = subprocess.run([program, "--trip", "SEA", "DEN"], env=env, stdout=nowhere,
+                                 stderr=subprocess.PIPE, text=True, timeout=harness.LIMIT)
+    check(listing.returncode == 1 and listing.stderr == "skylore: Standard output cannot be "
+                                                        "written: the disk is full.\n",
+          f"standard output on a full disk: exit {listing.returncode}, {listing.stderr!r}")
+
+    # Read: a pipe is refused, not waited on; a cell of a megabyte is quoted by its start.
+    pipe = os.path.join(folder, "pipe.csv")
+    os.mkfifo(pipe)
+    huge = os.path.join(folder, "huge.csv")
+    with open(huge, "w") as written:
+        written.write("stop,airport\nSEA,SEA\n" + "A" * 1_000_000 + ",SEA\n")
+    for path, says in ((pipe, f"{pipe} cannot be read: it is a pipe, not a file."),
+                       (folder, f"{folder} cannot be read: it is a folder."),
+                       (huge, "Line 3: \"" + "A" * 40 + "…\" is neither a departure city nor "
+                                                         "an airport code.")):
+        started = time.monotonic()
+        refused = run("--trip-file", path)
+        check(refused.returncode == 2 and refused.stdout == "" and says in refused.stderr
+              and len(refused.stderr) < 300 and time.monotonic() - started < 10,
+              f"--trip-file {path}: exit {refused.returncode}, stderr {refused.stderr[:300]!r}")
+
+    # Without the module beside it, or with one from another version, the program still plans
+    # the trip and says which file it looked for.
+    alone = os.path.join(folder, "alone")
+    os.mkdir(alone)
+    shutil.copy(program, alone)
+    module = os.path.join(alone, "libskylore_sheets.so")
+    stale = os.path.join(os.path.dirname(os.path.abspath(program)), "tests", "stale",
+                         "libtest_stale_sheets.so")
+    for says, planted in (("is missing: there is no file", None),
+                          ("does not fit this version of Skylore - USA", stale)):
+        if planted:
+            shutil.copy(planted, module)
+        no_module = subprocess.run(
+            [os.path.join(alone, os.path.basename(program)), "--trip", "SEA", "DEN", "--svg",
+             os.path.join(folder, "x.svg")],
+            env=env, capture_output=True, text=True, timeout=harness.LIMIT)
+        check(no_module.returncode == 1 and "SEA  -  DEN" in no_module.stdout
+              and says in no_module.stderr and module in no_module.stderr
+              and not os.path.exists(os.path.join(folder, "x.svg")),
+              f"module {says}: exit {no_module.returncode}, stdout {no_module.stdout!r}, "
+              f"stderr {no_module.stderr!r}")
 
 
 def open_page_and_type(s, access_key, caption, list_name, typed, expected):

@@ -1,4 +1,4 @@
-// The module that prints and writes SVG for the planner (SheetOutput.h says why it is apart).
+// The plugin that prints and writes SVG for the planner (SheetOutput.h says why it is apart).
 // It knows nothing of trips: the program hands it the drawing.
 #include "SheetOutput.h"
 
@@ -10,7 +10,11 @@
 
 namespace {
 
-class Sheets final : public skylore::SheetOutput {
+class Sheets final : public QObject, public skylore::SheetOutput {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID SkyloreSheetOutput_iid)
+    Q_INTERFACES(skylore::SheetOutput)
+
 public:
     void printWithPreview(QWidget* parent, const PaintPage& paint) override
     {
@@ -49,8 +53,4 @@ public:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT skylore::SheetOutput* skylore_sheet_output()
-{
-    static Sheets sheets;
-    return &sheets;
-}
+#include "SheetModule.moc"
