@@ -176,13 +176,13 @@ void FindTownDialog::showAround()
                 .arg(a->text.left(3)));
         return;
     }
-    if (!search_.isPlaced(a->place)) {
+    if (!search_.isPlaced(*a)) {
         aroundHeading_->setText(
             QStringLiteral("&Airports around: no public record places %1, so none are listed.")
                 .arg(town));
         return;
     }
-    const QList<NearbyAirport> around = search_.airportsAround(a->place);
+    const QList<NearbyAirport> around = search_.airportsAround(*a);
     const QString finder = a->finderIndex < 0
                                ? QStringLiteral("the Airport Finder does not list this town")
                                : QStringLiteral("the Airport Finder's row names the airport "
