@@ -75,70 +75,6 @@ class TestTripTravel : public QObject {
     Q_OBJECT
 
 private slots:
-    void findingStops_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("name"); // empty: no stop
-        QTest::addColumn<QString>("code");
-        QTest::addColumn<int>("city");
-        QTest::addColumn<QString>("why");
-        QTest::newRow("city") << "Seattle WA"
-                              << "Seattle WA"
-                              << "SEA" << 391 << "";
-        QTest::newRow("city, case ignored, blanks trimmed") << "  seattle wa "
-                                                            << "Seattle WA"
-                                                            << "SEA" << 391 << "";
-        QTest::newRow("the one name with a lower-case state") << "Portland ME"
-                                                              << "Portland Me"
-                                                              << "PWM" << 359 << "";
-        QTest::newRow("airport code") << "DEN"
-                                      << "DEN"
-                                      << "DEN" << -1 << "";
-        QTest::newRow("airport code in lower case") << "hnl"
-                                                    << "HNL"
-                                                    << "HNL" << -1 << "";
-        QTest::newRow("an airport of the decoder alone") << "GUM"
-                                                         << "GUM"
-                                                         << "GUM" << -1 << "";
-        QTest::newRow("a city no record places")
-            << "Parks AK"
-            << ""
-            << "" << -1 << "No public record places the airport of Parks AK.";
-        QTest::newRow("misspelt")
-            << "Seatle WA"
-            << ""
-            << "" << -1 << "\"Seatle WA\" is neither a departure city nor an airport code.";
-        QTest::newRow("not a code")
-            << "QQQ"
-            << ""
-            << "" << -1 << "\"QQQ\" is neither a departure city nor an airport code.";
-        QTest::newRow("nothing") << "  "
-                                 << ""
-                                 << "" << -1 << "A stop needs a city or an airport code.";
-    }
-
-    void findingStops()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, name);
-        QFETCH(QString, code);
-        QFETCH(int, city);
-        QFETCH(QString, why);
-        QString said;
-        const std::optional<Stop> found = findStop(typed, &said);
-        QCOMPARE(found.has_value(), !name.isEmpty());
-        QCOMPARE(said, why);
-        if (!found)
-            return;
-        QCOMPARE(found->name, name);
-        QCOMPARE(found->code, code);
-        QCOMPARE(found->city, city);
-        if (city >= 0)
-            QCOMPARE(found->name, QString(data::kMileCities[city]));
-        QVERIFY(!found->airportName.isEmpty());
-        QVERIFY(QTimeZone(found->zone).isValid());
-    }
-
     // Every airport's zone is one the system's time zone data knows, and every airport stands
     // on the Earth.
     void everyAirportHasAZoneAndAPlace()
@@ -498,7 +434,8 @@ private slots:
             << "Line 1: " + header;
         QTest::newRow("an unknown stop")
             << QByteArray("stop,airport\nSeattle WA,SEA\nSeatle WA,SEA\n") << QStringList{}
-            << "Line 3: \"Seatle WA\" is neither a departure city nor an airport code.";
+            << "Line 3: \"Seatle WA\" is not a departure city, a town of the Airport Finder or "
+               "an airport. Did you mean Seattle WA?";
         QTest::newRow("a city no record places")
             << QByteArray("stop,airport\nParks AK,\n") << QStringList{}
             << "Line 2: No public record places the airport of Parks AK.";

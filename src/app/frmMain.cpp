@@ -235,9 +235,11 @@ void frmMain::planMileageTrip()
 {
     // A leg that starts where the one before it ended goes on from there; any other starts
     // again from its own departure. A place as the published tables spell it ("Tuscon AZ"),
-    // which names no stop, is taken by the airport that serves it.
+    // which names no stop, or a town whose Finder airport is not the one the table measured
+    // from ("Dallas Tx" is DAL there), is taken by the airport of the table.
     const auto stopOf = [](const QString& name, const QString& airport) {
-        return findStop(name) || airport.isEmpty() ? name : airport;
+        const std::optional<Stop> stop = findStop(name);
+        return (stop && stop->code == airport) || airport.isEmpty() ? name : airport;
     };
     const Trip& trip = mileagePage->trip();
     QStringList stops;
