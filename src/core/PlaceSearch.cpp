@@ -204,17 +204,6 @@ QString withoutCity(const QString& key, const QString& foldedName)
                : QString();
 }
 
-// The words of an airport's name without the city it begins with ("New York John F. Kennedy
-// International Airport" is found as "Kennedy", not as "New York").
-QStringList withoutLeadingCity(const QStringList& name, const QList<QStringList>& cities)
-{
-    for (const QStringList& city : cities) {
-        if (!city.isEmpty() && city.size() < name.size() && name.first(city.size()) == city)
-            return name.mid(city.size());
-    }
-    return name;
-}
-
 // "Washington DC" without its state.
 QString cityOf(const QString& served)
 {
@@ -244,6 +233,7 @@ struct PlaceSearch::Index {
         QList<QStringList> nameWords; // of each name, in long forms
         QStringList words;            // of its names and town, in long forms
         QStringList suffixes;         // the words run together from each word on
+        QStringList cities;           // the keys of its town and of the city it serves
         int kindRank;
         SearchAnswer answer;
     };
@@ -279,14 +269,16 @@ PlaceSearch::Index::Airport PlaceSearch::Index::airportOf(int airport,
     const QString name = text(port.name);
     const QString town = text(port.town);
     const QString served = text(port.served);
-    const QList<QStringList> cities{longWords(words(folded(town))),
-                                    longWords(words(folded(cityOf(served))))};
     Airport a;
     a.code = QString::fromLatin1(port.code).toCaseFolded();
     for (const QString& n : QStringList{name} + publishedNames) {
-        const QStringList w = withoutLeadingCity(longWords(words(folded(n))), cities);
+        const QStringList w = longWords(words(folded(n)));
         if (!a.nameWords.contains(w))
             a.nameWords.append(w);
+    }
+    for (const QString& city : {town, cityOf(served)}) {
+        if (!city.isEmpty())
+            a.cities.append(searchKey(city, true));
     }
     a.words = longWords(words(folded(name + u' ' + town + u' ' + served)));
     for (const QString& n : publishedNames)
@@ -552,7 +544,8 @@ QList<PlaceSearch::Index::Hit> PlaceSearch::Index::airportHits(const QStringList
             hits.append({Match::Code, int(i)});
         else if (key.size() < 3)
             continue;
-        else if (std::any_of(a.nameWords.cbegin(), a.nameWords.cend(),
+        else if (a.cities.contains(key) ||
+                 std::any_of(a.nameWords.cbegin(), a.nameWords.cend(),
                              [&](const QStringList& name) { return isWholeWords(name, key); }))
             hits.append({Match::AirportName, int(i)});
         else if (beginsWords(a.words, a.suffixes, typed, key))

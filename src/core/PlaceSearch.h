@@ -21,7 +21,8 @@ struct SearchAnswer {
     enum class Match {
         Code,          // an airport's code, or a ZIP code
         ListedName,    // the whole name of a listed town ("New York" for "New York City" too)
-        AirportName,   // whole words of an airport's name ("Love Field", "Kennedy")
+        AirportName,   // whole words of an airport's name ("Love Field", "Kennedy"), or the
+                       // whole name of its town or of the city it serves
         ListedStart,   // the start of a listed town's name
         UnlistedName,  // the whole name of a town the Finder does not list
         AirportWords,  // words that begin the words of an airport's name or town ("Sea-Tac")
