@@ -126,6 +126,9 @@ private slots:
                                       << "Barrow (Utqiagvik AK)" << 0 << K::Town << "Utqiagvik AK";
         QTest::newRow("ZIP code") << "98004"
                                   << "98004 Bellevue WA" << 0 << K::ZipCode << "Bellevue WA";
+        QTest::newRow("a ZIP code of New York, the Finder's New York City")
+            << "10001"
+            << "10001 New York (New York City NY)" << 0 << K::ZipCode << "New York City NY";
         const QString dc = "Washington DC";
         QTest::newRow("Washington DC") << dc << dc << 0 << K::Town << "none";
         QTest::newRow("Washington, D.C.") << "Washington, D.C." << dc << 0 << K::Town << "none";
@@ -387,9 +390,10 @@ private slots:
             << QStringList{"DAL Dallas Love Field, Dallas TX",
                            "CHA Chattanooga Lovell Field, Chattanooga TN"}
             << QStringList{};
-        QTest::newRow("a town of the Finder before one it does not list")
-            << "New York" << QStringList{"New York City NY", "New York Mills MN", "New York NY"}
-            << QStringList{};
+        QTest::newRow("a town of the Finder before one it does not list, New York NY as New "
+                      "York City")
+            << "New York" << QStringList{"New York City NY", "New York Mills MN"}
+            << QStringList{"New York NY"};
         QTest::newRow("an airport's name before towns the Finder does not list")
             << "Kennedy"
             << QStringList{"JFK New York John F. Kennedy International Airport, New York NY",

@@ -7,7 +7,6 @@
 
 #include <QHash>
 #include <QRegularExpression>
-
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -226,7 +225,7 @@ struct PlaceSearch::Index {
         int population;
         int state;
         bool listed; // by the Finder
-        bool twin;   // a town the Finder lists under another name: found by that name
+        bool twin;   // in twinOf: found by the listed town's name
     };
     struct Airport {
         QString code;                 // folded
@@ -247,9 +246,12 @@ struct PlaceSearch::Index {
     QList<Name> names; // the places in list order of their text, then the other names
     QList<Airport> airports;
     QHash<QString, int> stateByKey; // "ne", "nebraska", "newhampshire" -> list position
-    // A town the Finder does not list that is a listed town under another name ("New York"
-    // for "New York City"): its ZIP codes lead to the listed town.
+    // A town the Finder does not list that is a listed town of its name and "City" nearby:
+    // the ZIP code table's New York NY is the Finder's New York City. Its ZIP codes lead to
+    // the listed town; found by name, it is the listed town.
     QHash<int, int> twinOf;
+    static constexpr double kTwinMiles = 5;
+    void findTwins();
 
     SearchAnswer townAnswer(int place, int other = -1) const;
     SearchAnswer answer(Kind kind, const Hit& hit) const;
@@ -258,6 +260,30 @@ struct PlaceSearch::Index {
     QList<Hit> nearHits(const QStringList& typedWords) const;
     static Airport airportOf(int airport, const QStringList& publishedNames);
 };
+
+void PlaceSearch::Index::findTwins()
+{
+    QHash<QString, int> cities; // "31 newyork" -> New York City NY
+    for (const Name& n : std::as_const(names)) {
+        if (n.other < 0 && !n.short_.isEmpty())
+            cities.insert(QString::number(n.state) + u' ' + n.short_, n.place);
+    }
+    for (Name& n : names) {
+        const int city = n.listed || n.other >= 0
+                             ? -1
+                             : cities.value(QString::number(n.state) + u' ' + n.plain, -1);
+        if (city < 0)
+            continue;
+        const data::SearchPlace& a = data::kSearchPlaces[n.place];
+        const data::SearchPlace& b = data::kSearchPlaces[city];
+        if (a.latitude == data::kNoCoordinate || b.latitude == data::kNoCoordinate ||
+            greatCircleMiles(degrees(a.latitude), degrees(a.longitude), degrees(b.latitude),
+                             degrees(b.longitude)) > kTwinMiles)
+            continue;
+        n.twin = true;
+        twinOf.insert(n.place, city);
+    }
+}
 
 // An airport with the words it is found by, and as it is listed: "SEA Seattle-Tacoma
 // International Airport, Seattle WA", or with the city it serves "IAD Washington Dulles
@@ -341,17 +367,6 @@ PlaceSearch::PlaceSearch()
             index->stateByKey.insert(keyOfWords(name.mid(1), false), p);
     }
 
-    // The listed towns by their other names, so that a town of that name the Finder does not
-    // list is known for the same town.
-    QHash<QString, int> otherNames;
-    for (int i = 0; i < data::kSearchOtherNameCount; ++i) {
-        const data::SearchOtherName& o = data::kSearchOtherNames[i];
-        const data::SearchPlace& p = data::kSearchPlaces[o.place];
-        if (p.finderIndex >= 0)
-            otherNames.insert(QString::number(p.state) + u' ' + searchKey(text(o.name), false),
-                              o.place);
-    }
-
     index->names.reserve(data::kSearchPlaceCount + data::kSearchOtherNameCount);
     auto addName = [&](std::uint32_t name, int place, int other) {
         const data::SearchPlace& p = data::kSearchPlaces[place];
@@ -360,18 +375,13 @@ PlaceSearch::PlaceSearch()
         appendKeys(foldedName, n.plain, n.longForms);
         if (n.listed)
             n.short_ = withoutCity(n.plain, foldedName);
-        if (!n.listed && other < 0) {
-            const int twin = otherNames.value(QString::number(p.state) + u' ' + n.plain, -1);
-            n.twin = twin >= 0;
-            if (n.twin)
-                index->twinOf.insert(place, twin);
-        }
         index->names.append(std::move(n));
     };
     for (int i = 0; i < data::kSearchPlaceCount; ++i)
         addName(data::kSearchPlaces[i].name, i, -1);
     for (int i = 0; i < data::kSearchOtherNameCount; ++i)
         addName(data::kSearchOtherNames[i].name, data::kSearchOtherNames[i].place, i);
+    index->findTwins();
 
     // Published names by airport: the decoder's own and the renamed ones.
     QMultiHash<int, QString> published;
@@ -609,7 +619,12 @@ std::optional<SearchAnswer> PlaceSearch::findZipCode(const QString& typed) const
     if (at == end || *at != code)
         return std::nullopt;
     const int place = data::kSearchZipPlaces[at - data::kSearchZipCodes];
-    SearchAnswer a = index_->townAnswer(index_->twinOf.value(place, place));
+    SearchAnswer a = index_->townAnswer(place);
+    if (const int twin = index_->twinOf.value(place, -1); twin >= 0) {
+        const SearchAnswer listed = index_->townAnswer(twin);
+        a = listed;
+        a.text = QStringLiteral("%1 (%2)").arg(text(data::kSearchPlaces[place].name), listed.text);
+    }
     a.kind = SearchAnswer::Kind::ZipCode;
     a.match = Match::Code;
     a.text = m.captured(1) + u' ' + a.text;
