@@ -372,6 +372,9 @@ private slots:
         QCOMPARE(around->item(0, 2)->data(Qt::AccessibleTextRole).toString(),
                  QString("32 miles, lies NW"));
         QCOMPARE(around->item(0, 3)->text(), QString("airline airport"));
+        // A current cell in the table would be reported to a screen reader as the focus, in
+        // place of the answer being typed.
+        QVERIFY(!around->currentIndex().isValid());
         QVERIFY(box->findChild<QLabel*>("lblMatches")->text().contains("1 match"));
 
         name->clear();

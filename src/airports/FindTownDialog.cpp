@@ -167,6 +167,8 @@ QWidget* FindTownDialog::makeForm()
     aroundTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     aroundTable_->horizontalHeader()->setSectionResizeMode(Name, QHeaderView::Stretch);
     aroundTable_->setFocusPolicy(Qt::TabFocus);
+    // Tab leaves the table, as it leaves the list above; the arrows move within it.
+    aroundTable_->setTabKeyNavigation(false);
     aroundHeading_ = labelFor(
         aroundTable_, "lstAround", kAround,
         "Served airports within about 100 miles of the highlighted town or airport: airline "
@@ -281,12 +283,10 @@ void FindTownDialog::fillAround(const QList<NearbyAirport>& around)
                       QStringLiteral("%1 miles, lies %2").arg(n.miles).arg(n.direction));
         aroundTable_->item(row, Distance)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    // The current row is set without selecting it: a table that changes its selection away
-    // from the focus is read out by a screen reader in place of the answer being typed. On
-    // entry the table says the row it starts from.
-    if (!around.isEmpty())
-        aroundTable_->selectionModel()->setCurrentIndex(aroundTable_->model()->index(0, Code),
-                                                        QItemSelectionModel::NoUpdate);
+    // No current row is set here: a table view reports a new current cell to a screen reader
+    // as the focus even while the focus is elsewhere, and it would be read out in place of
+    // the answer being typed. Tabbed into, the table takes its first row as current and says
+    // it.
 }
 
 const SearchAnswer* FindTownDialog::currentAnswer() const

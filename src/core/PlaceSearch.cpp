@@ -258,6 +258,8 @@ struct PlaceSearch::Index {
     QList<Hit> townHits(const QStringList& typedWords) const;
     QList<Hit> airportHits(const QStringList& typedWords) const;
     QList<Hit> nearHits(const QStringList& typedWords) const;
+    template <typename Look>
+    QList<Hit> firstReadingHits(const QStringList& typedWords, Look look) const;
     static Airport airportOf(int airport, const QStringList& publishedNames);
 };
 
@@ -466,34 +468,45 @@ QList<Reading> readings(const QStringList& w, const QHash<QString, int>& stateBy
 
 } // namespace
 
-// Towns: the typed text begins the name; listed towns before the others, whole names before
-// longer ones, then the more populous.
-QList<PlaceSearch::Index::Hit> PlaceSearch::Index::townHits(const QStringList& w) const
+// The names that a look at each finds, for the first reading of the typed words that finds
+// any: a state that was named narrows the towns, and where none of its towns match, the text
+// may be a town's whole name ("Lake Kansas").
+template <typename Look>
+QList<PlaceSearch::Index::Hit> PlaceSearch::Index::firstReadingHits(const QStringList& w,
+                                                                    Look look) const
 {
     QList<Hit> hits;
     if (w.isEmpty())
         return hits;
     for (const Reading& form : readings(w, stateByKey)) {
-        if (form.plain.isEmpty() && form.state < 0)
-            continue;
         for (qsizetype i = 0; i < names.size(); ++i) {
             const Name& n = names[i];
             if (n.twin || (form.state >= 0 && n.state != form.state))
                 continue;
-            if (!form.begins(n.plain, n.longForms))
-                continue;
-            const bool whole = form.isWhole(n.plain, n.longForms) ||
-                               (!n.short_.isEmpty() && n.short_ == form.plain);
-            const bool listed = n.listed || n.state >= data::kStateCount;
-            hits.append({listed ? (whole ? Match::ListedName : Match::ListedStart)
-                                : (whole ? Match::UnlistedName : Match::UnlistedStart),
-                         int(i)});
+            if (const std::optional<Hit> hit = look(form, n))
+                hits.append({hit->match, int(i), hit->edits});
         }
-        // A state that was named narrows the towns; where none of its towns match, the text
-        // may be a town's whole name ("Lake Kansas").
         if (!hits.isEmpty())
             break;
     }
+    return hits;
+}
+
+// Towns: the typed text begins the name; listed towns before the others, whole names before
+// longer ones, then the more populous.
+QList<PlaceSearch::Index::Hit> PlaceSearch::Index::townHits(const QStringList& w) const
+{
+    QList<Hit> hits =
+        firstReadingHits(w, [](const Reading& form, const Name& n) -> std::optional<Hit> {
+            if ((form.plain.isEmpty() && form.state < 0) || !form.begins(n.plain, n.longForms))
+                return std::nullopt;
+            const bool whole = form.isWhole(n.plain, n.longForms) ||
+                               (!n.short_.isEmpty() && n.short_ == form.plain);
+            const bool listed = n.listed || n.state >= data::kStateCount;
+            return Hit{listed ? (whole ? Match::ListedName : Match::ListedStart)
+                              : (whole ? Match::UnlistedName : Match::UnlistedStart),
+                       -1};
+        });
     std::stable_sort(hits.begin(), hits.end(), [&](const Hit& a, const Hit& b) {
         if (a.match != b.match)
             return a.match < b.match;
@@ -572,28 +585,18 @@ QList<PlaceSearch::Index::Hit> PlaceSearch::Index::airportHits(const QStringList
 // The towns a letter or two away: the nearer first, then the listed, then the more populous.
 QList<PlaceSearch::Index::Hit> PlaceSearch::Index::nearHits(const QStringList& w) const
 {
-    QList<Hit> hits;
-    if (w.isEmpty())
-        return hits;
-    for (const Reading& form : readings(w, stateByKey)) {
-        if (form.plain.isEmpty())
-            continue;
-        const int most = form.plain.size() >= kTwoEditsFrom ? 2 : 1;
-        for (qsizetype i = 0; i < names.size(); ++i) {
-            const Name& n = names[i];
-            if (n.twin || (form.state >= 0 && n.state != form.state))
-                continue;
-            int edits = editsApart(n.plain, form.plain, most);
+    QList<Hit> hits =
+        firstReadingHits(w, [](const Reading& form, const Name& n) -> std::optional<Hit> {
+            const int most = form.plain.size() >= kTwoEditsFrom ? 2 : 1;
+            int edits = form.plain.isEmpty() ? 0 : editsApart(n.plain, form.plain, most);
             for (const QString& key : form.longKeys) {
                 const int e = editsApart(n.longForms, key, most);
                 edits = edits && e ? std::min(edits, e) : edits + e;
             }
-            if (edits > 0)
-                hits.append({Match::Near, int(i), edits});
-        }
-        if (!hits.isEmpty())
-            break;
-    }
+            if (edits == 0)
+                return std::nullopt;
+            return Hit{Match::Near, -1, edits};
+        });
     std::stable_sort(hits.begin(), hits.end(), [&](const Hit& a, const Hit& b) {
         if (a.edits != b.edits)
             return a.edits < b.edits;
