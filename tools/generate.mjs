@@ -1,6 +1,6 @@
 // Regenerates everything generated from the pinned packages and the reviewed CSVs, in the order
-// each step needs the one before: the mileage table; the Finder's weighing of which airports
-// each state lists, then its blocks; the decoder, which reads the committed Finder and mileage
+// each step needs the one before: the mileage table; the FAA's hubs, the Finder's weighing of
+// which airports each state lists, then its blocks; the decoder, which reads the committed Finder and mileage
 // tables; the trip planner's airports, which read the Finder and the decoder; Find a Town's
 // search, which reads those three; the planner's base map; the geometry of the maps and the start picture; last the artwork tool, which draws
 // every picture from that geometry. `npm --prefix tools run generate` runs it. Each step is
@@ -13,6 +13,7 @@ const artworkBuild = 'build-artwork';
 
 const steps = [
   ['node', 'tools/mileage/generate.mjs'],
+  ['node', 'tools/finder/faa_hubs.mjs'],
   ['node', 'tools/finder/service.mjs'],
   ['node', 'tools/finder/generate.mjs'],
   ['node', 'tools/decoder/generate.mjs'],

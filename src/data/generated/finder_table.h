@@ -9,7 +9,7 @@
 
 namespace skylore::data::finder_table {
 
-constexpr int kRowCount = 17718;
+constexpr int kRowCount = 17723;
 constexpr int kBlockCount = 50;
 
 struct BlockRange {
