@@ -388,7 +388,7 @@ private slots:
         QTest::newRow("a whole airport name before the start of a word")
             << "Love Field"
             << QStringList{"DAL Dallas Love Field, Dallas TX",
-                           "CHA Chattanooga Lovell Field, Chattanooga TN"}
+                           "CHA Chattanooga Metropolitan Airport (Lovell Field), Chattanooga TN"}
             << QStringList{};
         QTest::newRow("a town of the Finder before one it does not list, New York NY as New "
                       "York City")
