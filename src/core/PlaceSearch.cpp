@@ -34,8 +34,10 @@ double degrees(std::int32_t fixed)
 // In short pieces: Qt's normalization of a whole string moves the rest of the string at every
 // character it takes apart, which grows with the square of the length. The marks that
 // reordering within a piece would move are dropped anyway.
-QString folded(QStringView text)
+QString folded(const QString& text)
 {
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toCaseFolded();
     constexpr qsizetype kPiece = 64;
     QString out;
     out.reserve(text.size());
@@ -43,7 +45,7 @@ QString folded(QStringView text)
         qsizetype n = std::min(kPiece, text.size() - at);
         if (at + n < text.size() && text[at + n].isLowSurrogate())
             ++n;
-        const QStringView piece = text.sliced(at, n);
+        const QStringView piece = QStringView(text).sliced(at, n);
         if (std::all_of(piece.begin(), piece.end(), [](QChar c) { return c.unicode() < 0x80; })) {
             out.append(piece);
         } else {
@@ -126,6 +128,20 @@ QStringList longWords(const QStringList& list)
     return out;
 }
 
+// One letter wrong, missing, extra, or two neighbours swapped: a (a.size() <= b.size()) and b
+// compared once, for most names a look at their first letters.
+bool oneEditApart(QStringView a, QStringView b)
+{
+    qsizetype i = 0;
+    while (i < a.size() && a[i] == b[i])
+        ++i;
+    if (a.size() < b.size())
+        return a.mid(i) == b.mid(i + 1);
+    if (a.mid(i + 1) == b.mid(i + 1))
+        return true;
+    return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] && a.mid(i + 2) == b.mid(i + 2);
+}
+
 // How many letters are wrong, missing, extra, or swapped with their neighbour between a and b,
 // when that is from 1 to `most`; otherwise 0.
 int editsApart(QStringView a, QStringView b, int most)
@@ -134,6 +150,8 @@ int editsApart(QStringView a, QStringView b, int most)
         std::swap(a, b);
     if (b.size() - a.size() > most || a == b)
         return 0;
+    if (most == 1)
+        return oneEditApart(a, b) ? 1 : 0;
     // Three rows of the edit distance with swaps (restricted Damerau-Levenshtein).
     using Row = QVarLengthArray<int, 64>;
     Row before(b.size() + 1), last(b.size() + 1), row(b.size() + 1);
@@ -230,9 +248,9 @@ struct PlaceSearch::Index {
     struct Airport {
         QString code;                 // folded
         QList<QStringList> nameWords; // of each name, in long forms
+        QStringList cities;           // the keys of its town and of the city it serves
         QStringList words;            // of its names and town, in long forms
         QStringList suffixes;         // the words run together from each word on
-        QStringList cities;           // the keys of its town and of the city it serves
         int kindRank;
         SearchAnswer answer;
     };
@@ -265,15 +283,20 @@ struct PlaceSearch::Index {
 
 void PlaceSearch::Index::findTwins()
 {
-    QHash<QString, int> cities; // "31 newyork" -> New York City NY
+    QMultiHash<QString, int> cities; // "newyork" -> New York City NY
     for (const Name& n : std::as_const(names)) {
         if (n.other < 0 && !n.short_.isEmpty())
-            cities.insert(QString::number(n.state) + u' ' + n.short_, n.place);
+            cities.insert(n.short_, n.place);
     }
     for (Name& n : names) {
-        const int city = n.listed || n.other >= 0
-                             ? -1
-                             : cities.value(QString::number(n.state) + u' ' + n.plain, -1);
+        if (n.listed || n.other >= 0)
+            continue;
+        int city = -1;
+        for (auto it = cities.constFind(n.plain); it != cities.cend() && it.key() == n.plain;
+             ++it) {
+            if (data::kSearchPlaces[*it].state == n.state)
+                city = *it;
+        }
         if (city < 0)
             continue;
         const data::SearchPlace& a = data::kSearchPlaces[n.place];
@@ -299,18 +322,20 @@ PlaceSearch::Index::Airport PlaceSearch::Index::airportOf(int airport,
     const QString served = text(port.served);
     Airport a;
     a.code = QString::fromLatin1(port.code).toCaseFolded();
-    for (const QString& n : QStringList{name} + publishedNames) {
-        const QStringList w = longWords(words(folded(n)));
-        if (!a.nameWords.contains(w))
-            a.nameWords.append(w);
+    a.nameWords.append(longWords(words(folded(name))));
+    for (const QString& n : publishedNames) {
+        if (n != name)
+            a.nameWords.append(longWords(words(folded(n))));
     }
     for (const QString& city : {town, cityOf(served)}) {
         if (!city.isEmpty())
             a.cities.append(searchKey(city, true));
     }
     a.words = longWords(words(folded(name + u' ' + town + u' ' + served)));
-    for (const QString& n : publishedNames)
-        a.words += longWords(words(folded(n)));
+    for (const QString& n : publishedNames) {
+        if (n != name)
+            a.words += longWords(words(folded(n)));
+    }
     for (qsizetype w = 0; w < a.words.size(); ++w)
         a.suffixes.append(a.words.mid(w).join(QString()));
     a.kindRank = kindRank(port.kind);
@@ -518,14 +543,17 @@ QList<PlaceSearch::Index::Hit> PlaceSearch::Index::townHits(const QStringList& w
 namespace {
 
 // Whether the typed key is whole words of the name run together ("Love Field", "La Guardia"
-// for "LaGuardia").
-bool isWholeWords(const QStringList& nameWords, const QString& key)
+// for "LaGuardia"), compared in place.
+bool isWholeWords(const QStringList& nameWords, QStringView key)
 {
     for (qsizetype start = 0; start < nameWords.size(); ++start) {
-        QString run;
-        for (qsizetype i = start; i < nameWords.size() && run.size() < key.size(); ++i)
-            run += nameWords[i];
-        if (run == key)
+        qsizetype at = 0;
+        for (qsizetype i = start; i < nameWords.size() && at < key.size(); ++i) {
+            if (!key.sliced(at).startsWith(nameWords[i]))
+                break;
+            at += nameWords[i].size();
+        }
+        if (at == key.size())
             return true;
     }
     return false;
