@@ -3,6 +3,7 @@
 
 #include "airports/AirportFinderPage.h"
 #include "airports/AlternatesPage.h"
+#include "controls/Announcer.h"
 #include "controls/FlexGrid.h"
 #include "controls/ListBox.h"
 #include "controls/SSTab.h"
@@ -16,8 +17,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
-#include <QTreeWidget>
 #include <QWindow>
 
 using namespace skylore;
@@ -51,6 +53,14 @@ class TestAirports : public QObject {
     void selectState(int position) { selectListItem(lstMaps, position); }
 
     QDialog* findTownWindow() const { return fixture->window().findChild<QDialog*>("frmFindTown"); }
+
+    static QStringList aroundCodes(const QTableWidget* around)
+    {
+        QStringList codes;
+        for (int row = 0; row < around->rowCount(); ++row)
+            codes << around->item(row, 0)->text();
+        return codes;
+    }
 
     // A window that closes is unloaded.
     static bool closed(const QPointer<QDialog>& window)
@@ -342,8 +352,10 @@ private slots:
         QVERIFY(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
     }
 
-    // The highlighted town brings the airports around it, read with their kind; a name one
-    // letter off brings the towns one letter away under "Did you mean".
+    // The highlighted town brings the airports around it: airline airports nearest first,
+    // each with the miles to it and where it lies as seen from the town; an airport brings
+    // the others around it. A name a letter off brings the towns a letter away under "Did you
+    // mean".
     void findATownShowsTheAirportsAround()
     {
         frmMain& w = fixture->window();
@@ -351,26 +363,78 @@ private slots:
         QPointer<QDialog> box = findTownWindow();
         auto* name = box->findChild<QLineEdit*>("txtTown");
         auto* answers = box->findChild<QListWidget*>("lstTowns");
-        auto* around = box->findChild<QTreeWidget*>("lstAround");
+        auto* around = box->findChild<QTableWidget*>("lstAround");
         QTest::keyClicks(name, "Napa, CA");
         QCOMPARE(answers->currentItem()->text(), QString("Napa CA"));
-        QStringList codes;
-        for (int i = 0; i < around->topLevelItemCount(); ++i)
-            codes << around->topLevelItem(i)->text(0);
-        QCOMPARE(codes, (QStringList{"STS", "OAK", "SFO", "SMF", "SCK"}));
-        const QTreeWidgetItem* nearest = around->topLevelItem(0);
-        QCOMPARE(nearest->text(2), QString("32"));
-        QCOMPARE(nearest->text(3), QString("SE"));
-        QVERIFY(nearest->data(0, Qt::AccessibleTextRole).toString().endsWith(nearest->text(4)));
+        QCOMPARE(aroundCodes(around), (QStringList{"STS", "OAK", "SFO", "SMF", "SCK"}));
+        QCOMPARE(around->horizontalHeaderItem(2)->text(), QString("From the town"));
+        QCOMPARE(around->item(0, 2)->text(), QString("32 mi NW"));
+        QCOMPARE(around->item(0, 2)->data(Qt::AccessibleTextRole).toString(),
+                 QString("32 miles, lies NW"));
+        QCOMPARE(around->item(0, 3)->text(), QString("airline airport"));
+        // A current cell in the table would be reported to a screen reader as the focus, in
+        // place of the answer being typed.
+        QVERIFY(!around->currentIndex().isValid());
         QVERIFY(box->findChild<QLabel*>("lblMatches")->text().contains("1 match"));
+
+        name->clear();
+        QTest::keyClicks(name, "JFK");
+        QCOMPARE(aroundCodes(around).first(2), (QStringList{"LGA", "EWR"}));
+        QCOMPARE(around->horizontalHeaderItem(2)->text(), QString("From the airport"));
 
         name->clear();
         QTest::keyClicks(name, "Seatle");
         QCOMPARE(answers->accessibleName(), QString("Did you mean"));
         QCOMPARE(answers->currentItem()->text(), QString("Seattle WA"));
-        QVERIFY(around->topLevelItemCount() > 0);
+        QCOMPARE(aroundCodes(around).first(), QString("SEA"));
         QTest::keyClick(name, Qt::Key_Escape);
         QVERIFY(closed(box));
+    }
+
+    // A place outside the Finder's 50 states is found and says so; the Finder has no page to
+    // show it on, so Show is off and Enter leaves the window open.
+    void findATownOutsideTheFindersStates()
+    {
+        frmMain& w = fixture->window();
+        w.findChild<QAction*>("mnuFindTown")->trigger();
+        QPointer<QDialog> box = findTownWindow();
+        auto* name = box->findChild<QLineEdit*>("txtTown");
+        QTest::keyClicks(name, "Washington, D.C.");
+        const QListWidgetItem* current = box->findChild<QListWidget*>("lstTowns")->currentItem();
+        QCOMPARE(current->data(Qt::AccessibleTextRole).toString(),
+                 QString("Washington DC, town; the Airport Finder's 50 states have no block for "
+                         "District of Columbia"));
+        QVERIFY(!box->findChild<QPushButton*>("cmdShow")->isEnabled());
+        QCOMPARE(aroundCodes(box->findChild<QTableWidget*>("lstAround")).first(), QString("DCA"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QVERIFY(box->isVisible());
+        QCOMPARE(lstMaps->ListIndex(), -1);
+        QTest::keyClick(name, Qt::Key_Escape);
+        QVERIFY(closed(box));
+    }
+
+    // That nothing matches is said to a screen reader, which does not read the list while
+    // the focus is in the box.
+    void findATownSaysNothingMatches()
+    {
+        frmMain& w = fixture->window();
+        w.findChild<QAction*>("mnuFindTown")->trigger();
+        QPointer<QDialog> box = findTownWindow();
+        auto* announcer = box->findChild<Announcer*>();
+        QVERIFY(announcer);
+        QTest::keyClicks(box->findChild<QLineEdit*>("txtTown"), "Xqz");
+        QCOMPARE(announcer->lastAnnouncement(), QString("No town, ZIP code or airport matches."));
+        QCOMPARE(box->findChild<QLabel*>("lblMatches")->text(), announcer->lastAnnouncement());
+    }
+
+    // The window fits a screen of 640 x 480, or of 1280 x 900 at twice the size, with its
+    // title bar: it shrinks to fit, the lists first.
+    void findATownFitsASmallScreen()
+    {
+        fixture->window().findChild<QAction*>("mnuFindTown")->trigger();
+        const QSize least = findTownWindow()->minimumSizeHint();
+        QVERIFY2(least.width() <= 600 && least.height() <= 400,
+                 qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
     }
 
     void gridClickChangesOnlyTheHelpLine()

@@ -19,7 +19,7 @@ public:
             return {};
         const Stop& stop = stops_[index.row()];
         const QString zone = zoneAbbreviation(stop, trip_->date());
-        return zone.isEmpty() ? stopLabel(stop) : stopLabel(stop) + " (" + zone + ')';
+        return zone.isEmpty() ? stopWithAirport(stop) : stopWithAirport(stop) + " (" + zone + ')';
     }
 
     void setStops(const QList<Stop>& next) { replaceRows(stops_, next); }
@@ -59,9 +59,9 @@ QVariant TravelTrip::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return at.departure + "  -  " + at.destination + "  =  " + QString::number(at.miles);
     case DepartureRole:
-        return stopLabel(stops_[row]);
+        return stopWithAirport(stops_[row]);
     case DestinationRole:
-        return stopLabel(stops_[row + 1]);
+        return stopWithAirport(stops_[row + 1]);
     case MilesRole:
         return int(at.miles);
     case FromCodeRole:
@@ -120,7 +120,7 @@ int TravelTrip::clockChangeSeconds(int position) const
 QString TravelTrip::legDescription(int position) const
 {
     return QStringLiteral("%1 to %2, %3 miles, %4")
-        .arg(stopLabel(stops_[position]), stopLabel(stops_[position + 1]))
+        .arg(stopWithAirport(stops_[position]), stopWithAirport(stops_[position + 1]))
         .arg(legs_[position].miles)
         .arg(clockChangeWords(clockChangeSeconds(position)));
 }
@@ -219,7 +219,7 @@ QString TravelTrip::whyNot(const QList<Stop>& stops)
     for (int i = 0; i + 1 < stops.size(); ++i)
         if (stops[i].code == stops[i + 1].code)
             return QStringLiteral("%1 follows %2: a leg needs two airports.")
-                .arg(stopLabel(stops[i + 1]), stopLabel(stops[i]));
+                .arg(stopWithAirport(stops[i + 1]), stopWithAirport(stops[i]));
     return {};
 }
 

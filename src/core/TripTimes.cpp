@@ -81,7 +81,7 @@ QStringList clockChangesOn(const QList<Stop>& stops, QDate date)
         const int seconds = next.offsetFromUtc - before;
         const QString at =
             next.atUtc.toOffsetFromUtc(before).time().toString(QStringLiteral("H:mm"));
-        const QString label = stopLabel(stop);
+        const QString label = stopWithAirport(stop);
         auto same = std::find_if(changes.begin(), changes.end(), [&](const Change& c) {
             return c.seconds == seconds && c.at == at;
         });

@@ -421,12 +421,12 @@ void TripPlannerWindow::addStop()
         return;
     TripState after = TripState::of(*trip_);
     after.stops.append(*stop);
-    if (!change(QStringLiteral("Add %1").arg(stopLabel(*stop)), after, {}))
+    if (!change(QStringLiteral("Add %1").arg(stopWithAirport(*stop)), after, {}))
         return;
     clearStopBox();
     const int last = int(trip_->stops().size()) - 1;
     selectStop(last);
-    say(last == 0 ? QStringLiteral("%1 added as the first stop.").arg(stopLabel(*stop))
+    say(last == 0 ? QStringLiteral("%1 added as the first stop.").arg(stopWithAirport(*stop))
                   : legSaid(last - 1) + QStringLiteral(", added."),
         true);
 }
@@ -448,10 +448,10 @@ void TripPlannerWindow::insertStop()
     if (!stop)
         return;
     TripState after = TripState::of(*trip_);
-    const QString before = stopLabel(after.stops[at]);
+    const QString before = stopWithAirport(after.stops[at]);
     after.stops.insert(at, *stop);
-    if (!change(QStringLiteral("Insert %1").arg(stopLabel(*stop)), after,
-                QStringLiteral("%1 inserted before %2.").arg(stopLabel(*stop), before)))
+    if (!change(QStringLiteral("Insert %1").arg(stopWithAirport(*stop)), after,
+                QStringLiteral("%1 inserted before %2.").arg(stopWithAirport(*stop), before)))
         return;
     clearStopBox();
     selectStop(at);
@@ -465,7 +465,7 @@ void TripPlannerWindow::removeStops()
     TripState after = TripState::of(*trip_);
     for (auto p = positions.crbegin(); p != positions.crend(); ++p)
         after.stops.removeAt(*p);
-    const QString one = stopLabel(trip_->stops()[positions.first()]);
+    const QString one = stopWithAirport(trip_->stops()[positions.first()]);
     const bool single = positions.size() == 1;
     if (!change(single ? QStringLiteral("Remove %1").arg(one)
                        : QStringLiteral("Remove %1").arg(stopsCount(int(positions.size()))),
@@ -483,7 +483,7 @@ void TripPlannerWindow::moveStop(int by)
     if (at < 0 || to < 0 || to >= trip_->stops().size())
         return;
     TripState after = TripState::of(*trip_);
-    const QString label = stopLabel(after.stops[at]);
+    const QString label = stopWithAirport(after.stops[at]);
     after.stops.move(at, to);
     const QString way = by < 0 ? QStringLiteral("Up") : QStringLiteral("Down");
     if (change(QStringLiteral("Move %1 %2").arg(label, way), after,

@@ -51,7 +51,7 @@ QString tripText(const TravelTrip& trip)
     QString text;
     for (int i = 0; i < trip.size(); ++i)
         text += QStringLiteral("%1  -  %2  =  %3\n")
-                    .arg(stopLabel(trip.stops()[i]), stopLabel(trip.stops()[i + 1]))
+                    .arg(stopWithAirport(trip.stops()[i]), stopWithAirport(trip.stops()[i + 1]))
                     .arg(trip.leg(i).miles);
     return text + TripLegTable::totalCaption() + ' ' + QString::number(trip.totalMiles()) + '\n';
 }

@@ -115,6 +115,19 @@ def command_line(program, options):
     with tempfile.TemporaryDirectory(prefix="skylore-trip-") as folder:
         trip_on_the_command_line(program, run, env, folder)
         trip_files_kept_whole(program, env, folder)
+        # Stops as Find a Town takes them; a name of two departure cities, or a foreign code,
+        # is refused with a sentence that says so.
+        forms = run("--trip", "boston", "Kirkland, WA", "O'Hare")
+        check(forms.returncode == 0
+              and "\nBoston MA BOS  -  Kirkland WA \u2192 PAE  =  " in forms.stdout
+              and "Kirkland WA \u2192 PAE  -  ORD  =  " in forms.stdout,
+              f"stop forms: exit {forms.returncode}, stdout {forms.stdout!r}, "
+              f"stderr {forms.stderr!r}")
+        for stop, sentence in (("Portland", "\"Portland\" may be Portland Me or Portland OR"),
+                               ("LHR", "LHR is not among the U.S. airports this program knows.")):
+            refused = run("--trip", "SEA", stop)
+            check(refused.returncode == 2 and refused.stdout == "" and sentence in refused.stderr,
+                  f"{stop}: exit {refused.returncode}, stderr {refused.stderr!r}")
 
     owed_answer = run("--owed", "bumped", "--fare", "300", "--late", "1:30")
     say(f"$ skylore --owed bumped --fare 300 --late 1:30   (no display)\n"
@@ -582,37 +595,42 @@ def find_town(s):
 
 def search(s):
     """Find a Town answers what a person types: a town with its state, a name with an accent,
-    a ZIP code and an airport's code. AT-SPI reads each answer with its kind and the airports
-    around the highlighted town with theirs, as a screen reader reads them; the airport chosen
-    shows as the highlighted row of the decoder."""
+    a ZIP code, a well-known airport name, Washington DC and an airport's code. AT-SPI reads
+    each answer with its kind, and the airports around the highlighted town or airport as a
+    table, each row once with its miles, direction and kind, as a screen reader reads them;
+    the airport chosen shows as the highlighted row of the decoder."""
     s.key("ctrl+f")
     box = s.window("Find a Town", role="dialog")
     s.find(box, "text", name="Town, ZIP code or airport")
     answers = s.find(box, "list", name="Matches")
-    around = s.find(box, None, name="Airports around")
+    around = s.find(box, "table", name="Airports around")
 
     def answer(typed, expected, nearby):
         s.key("ctrl+a")
         s.type(typed)
         s.wait(f"{expected!r} to be the highlighted answer to {typed!r}",
                lambda: s.selected(answers), lambda chosen: chosen == [expected])
-        if nearby is None:
-            return
         table = around.queryTable()
 
         def rows():
-            return [s.cell(around, row, 0) for row in range(table.nRows)]
+            return [[s.cell(around, row, col) for col in range(table.nColumns)]
+                    for row in range(table.nRows)]
         read = s.wait(f"the airports around {expected!r}, {nearby} among them", rows,
-                      lambda found: any(r.startswith(nearby + " ") for r in found))
-        check(all(re.fullmatch(r"[A-Z]{3} .+, \d+ miles, the town lies [NESW]{1,2}, "
-                               r"(large or medium hub|airline airport|commuter field)", r)
-                  for r in read), f"the airports around {expected!r} read {read!r}")
+                      lambda found: any(row[0] == nearby for row in found))
+        check(all(re.fullmatch(r"[A-Z]{3}", row[0]) and row[1]
+                  and re.fullmatch(r"\d+ miles, lies [NESW]{1,2}", row[2])
+                  and row[3] in ("large or medium hub", "airline airport", "commuter field")
+                  for row in read), f"the airports around {expected!r} read {read!r}")
         say(f"{typed!r}: {expected!r}; around it {read!r}")
 
     answer("Bellevue NE", "Bellevue NE, town", "OMA")
     answer("Española", "Espanola NM, town", "SAF")
     answer("68005", "68005 Bellevue NE, ZIP code", "OMA")
-    answer("SEA", "SEA Seattle-Tacoma International Airport, Seattle WA, airport", None)
+    answer("Washington, D.C.", "Washington DC, town; the Airport Finder's 50 states have no "
+                               "block for District of Columbia", "DCA")
+    answer("Love Field", "DAL Dallas Love Field, Dallas TX, airport", "DFW")
+
+    answer("SEA", "SEA Seattle-Tacoma International Airport, Seattle WA, airport", "PAE")
     s.key("Return")
     s.wait("Enter to close Find a Town", s.windows, lambda names: "Find a Town" not in names)
     page = s.page("Airport Finder")
@@ -644,7 +662,13 @@ ORCA_STEPS = [
     ("Tab into the towns", ["Tab"], ["Airport Finder", "Adelanto"]),
     ("Down to the next town", ["Down"], ["Agoura"]),
     ("Ctrl+F opens Find a Town", ["ctrl+f"], ["Find a Town", "Town, ZIP code or airport"]),
+    ("a name that matches nothing is said so", list("xq"),
+     ["No town, ZIP code or airport matches."]),
+    ("BackSpace empties the box again", ["BackSpace", "BackSpace"], []),
     ("type the start of Kirkland", list("kirkl"), ["Kirkland WA"]),
+    ("Tab into the airports around, which say the row they start from", ["Tab", "Tab"],
+     ["Airports around", "PAE", "miles, lies N"]),
+    ("Shift+Tab back to the box", ["shift+Tab", "shift+Tab"], ["Town, ZIP code or airport"]),
     ("Enter shows the town in the Finder", ["Return"],
      ["452 towns", "Airport Finder", "Kirkland", "PAE"]),
     ("Where Am I", ["KP_Enter"], ["City", "Kirkland"]),
@@ -1102,17 +1126,43 @@ def maximise_wayland(s):
     check(s.program.poll() is None, f"the program ended with status {s.program.poll()}")
 
 
+def frame_fits(s, window, screen):
+    """Waits until the window, frame and title bar included, lies within the screen."""
+    def frame_on_screen():
+        left, top, width, height = s.outer_frame(window)
+        return (left >= 0 and top >= 0 and left + width <= screen[0]
+                and top + height <= screen[1], (left, top, width, height))
+    _, frame = s.wait("the window to fit the screen", frame_on_screen,
+                      lambda result: result[0])
+    return frame
+
+
+def find_town_fits(s, screen):
+    """Find a Town, opened on a small screen, lies within it with Show and Close in view."""
+    s.key("ctrl+f")
+    box = s.window("Find a Town", role="dialog")
+    frame = frame_fits(s, box, screen)
+    for name in ("Show in Airport Finder", "Close"):
+        button = s.find(box, "push button", name=name)
+        x, y, width, height = s.extents(button)
+        check(x >= 0 and y >= 0 and x + width <= screen[0] and y + height <= screen[1],
+              f"{name} lies at {(x, y, width, height)}, off the {screen} screen")
+    return frame
+
+
 def small_screen(s):
     """At twice the size on a 1280 x 900 screen the layout is larger than the screen: the
-    window, frame and title bar included, fits the screen, and the layout scrolls inside it."""
-    def frame_on_screen():
-        left, top, width, height = s.outer_frame(s.main)
-        return (left >= 0 and top >= 0 and left + width <= 1280 and top + height <= 900,
-                (left, top, width, height))
-    _, frame = s.wait("the window to fit the screen", frame_on_screen,
-                         lambda result: result[0])
+    window, frame and title bar included, fits the screen, and the layout scrolls inside it.
+    Find a Town fits it too, Show and Close in view."""
+    frame = frame_fits(s, s.main, (1280, 900))
     say(f"Frame at 2x on 1280 x 900: {frame}")
     s.find(s.main, "scroll bar")  # the start page has none of its own
+    say(f"Find a Town at 2x on 1280 x 900: {find_town_fits(s, (1280, 900))}")
+
+
+def smallest_screen(s):
+    """On a 640 x 480 screen Find a Town fits, Show and Close in view."""
+    say(f"Find a Town on 640 x 480: {find_town_fits(s, (640, 480))}")
 
 
 def planner_small_screen(s):
@@ -1233,13 +1283,15 @@ def owed(s):
 SCENARIOS = {f.__name__: f for f in (command_line, mileage, alternates, booklet, tutorial,
                                        finder, finder_columns, find_town, search, keyboard,
                                        help_line, about, centring, maximise, maximise_wayland,
-                                       small_screen, help_viewer, help_viewer_on_kill, orca,
-                                       planner, planner_small_screen, owed)}
+                                       small_screen, smallest_screen, help_viewer,
+                                       help_viewer_on_kill, orca, planner, planner_small_screen,
+                                       owed)}
 SESSIONS = {
     orca: dict(orca=True),
     maximise_wayland: dict(wayland=True),
     small_screen: dict(screen=(1280, 900), program_env={"QT_SCALE_FACTOR": "2"}),
     planner_small_screen: dict(screen=(1280, 900), program_env={"QT_SCALE_FACTOR": "2"}),
+    smallest_screen: dict(screen=(640, 480)),
 }
 
 
