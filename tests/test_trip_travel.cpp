@@ -258,7 +258,8 @@ private slots:
         QCOMPARE(trip.index(1).data(TravelTrip::GreatCircleRole).toBool(), true);
         // Pacific Daylight Time (UTC-7) to Hawaii (UTC-10, no daylight saving).
         QCOMPARE(seattleHonolulu.data(TravelTrip::ClockChangeRole).toInt(), -3 * 3600);
-        QCOMPARE(seattleHonolulu.data(TravelTrip::ClockChangeTextRole).toString(), QString("\u22123 h"));
+        QCOMPARE(seattleHonolulu.data(TravelTrip::ClockChangeTextRole).toString(),
+                 QString("\u22123 h"));
         const int miles = seattleHonolulu.data(TravelTrip::MilesRole).toInt();
         QCOMPARE(seattleHonolulu.data(TravelTrip::FlyingMinutesRole).toInt(),
                  estimatedFlyingMinutes(miles));
@@ -270,7 +271,8 @@ private slots:
         QSignalSpy changed(&trip, &TravelTrip::dataChanged);
         trip.setDate(kWinter);
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(seattleHonolulu.data(TravelTrip::ClockChangeTextRole).toString(), QString("\u22122 h"));
+        QCOMPARE(seattleHonolulu.data(TravelTrip::ClockChangeTextRole).toString(),
+                 QString("\u22122 h"));
     }
 
     void clocks_data()

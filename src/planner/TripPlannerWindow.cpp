@@ -20,6 +20,7 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -35,6 +36,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTableView>
 #include <QUndoStack>
@@ -124,6 +126,7 @@ QWidget* TripPlannerWindow::buildStopsPart()
     // A person types a place in a few words; a pasted page is no stop.
     stopEdit->setMaxLength(200);
     shareUndoKeys(stopEdit);
+    connectCompletion();
     QLabel* stopHeading = heading(part, "stopHeading", QStringLiteral("&Stop:"), stopEdit);
     addButton = button(part, "addButton", QStringLiteral("&Add"));
     addButton->setDefault(true);
@@ -429,6 +432,29 @@ void TripPlannerWindow::addStop()
     say(last == 0 ? QStringLiteral("%1 added as the first stop.").arg(stopWithAirport(*stop))
                   : legSaid(last - 1) + QStringLiteral(", added."),
         true);
+}
+
+// While a stop is typed, the box offers what it may be: departure cities, airports and towns,
+// shown with their airports and taken as findStop() takes them.
+void TripPlannerWindow::connectCompletion()
+{
+    auto* offers = new QStandardItemModel(this);
+    auto* completer = new QCompleter(offers, this);
+    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    // The list shows each offer's label; choosing one puts its text in the box.
+    constexpr int kTextRole = Qt::UserRole + 1;
+    completer->setCompletionRole(kTextRole);
+    stopEdit->setCompleter(completer);
+    connect(stopEdit, &QLineEdit::textEdited, this, [offers, kTextRole](const QString& typed) {
+        offers->clear();
+        if (typed.trimmed().size() < 2)
+            return;
+        for (const StopCompletion& offer : completeStop(typed)) {
+            auto* item = new QStandardItem(offer.label);
+            item->setData(offer.text, kTextRole);
+            offers->appendRow(item);
+        }
+    });
 }
 
 // A stop taken empties the box and its own undo: Ctrl+Z then undoes the stop.

@@ -66,6 +66,7 @@ private:
     void addStop();
     void insertStop();
     void clearStopBox();
+    void connectCompletion();
     void removeStops();
     void moveStop(int by);
     void goBackToStart();

@@ -8,8 +8,6 @@
 #include "SheetOutput.h"
 #include "TripMap.h"
 
-
-
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
