@@ -24,7 +24,7 @@ constexpr int kAkron = 3;
 constexpr int kLast = 413;
 } // namespace
 
-class TestTripPlanner : public QObject {
+class TestMileagePage : public QObject {
     Q_OBJECT
 
     std::unique_ptr<MainWindowFixture> fixture;
@@ -288,5 +288,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTripPlanner)
-#include "test_tripplanner.moc"
+QTEST_MAIN(TestMileagePage)
+#include "test_mileage_page.moc"
