@@ -1,4 +1,4 @@
-// The trip planner driven through its real controls: departure list, destination grid,
+// The Mileage page driven through its real controls: departure list, destination grid,
 // trip list, total, Remove and Clear Trip Total.
 #include "MainWindowFixture.h"
 
