@@ -64,6 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case CommandLine::PlanTrip:
         checkTrip(command);
         break;
+    case CommandLine::AnswerOwed:
+        expect(text.empty() && command.stops.empty());
+        break;
     case CommandLine::Run:
         expect(text.empty() && command.qtArguments.front() == "skylore" && command.stops.empty() &&
                command.tripFile.empty());
