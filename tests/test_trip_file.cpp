@@ -163,7 +163,8 @@ private slots:
             << "Line 1: a trip's name has at most 100 characters.";
         QTest::newRow("an unknown stop")
             << QByteArray("stop,airport\nSeattle WA,SEA\nSeatle WA,SEA\n") << none << QDate() << ""
-            << "Line 3: \"Seatle WA\" is neither a departure city nor an airport code.";
+            << "Line 3: \"Seatle WA\" is not a departure city, a town of the Airport Finder or an "
+               "airport. Did you mean Seattle WA?";
         QTest::newRow("a city no record places")
             << QByteArray("stop,airport\nParks AK,\n") << none << QDate() << ""
             << "Line 2: No public record places the airport of Parks AK.";
@@ -202,7 +203,8 @@ private slots:
         QTest::newRow("a stop of a megabyte")
             << "stop,airport\nSEA,SEA\n" + megabyte + ",SEA\n"
             << none << QDate() << ""
-            << "Line 3: " + start + " is neither a departure city nor an airport code.";
+            << "Line 3: " + start +
+                   " is not a departure city, a town of the Airport Finder or an airport.";
         QTest::newRow("an airport of a megabyte")
             << "stop,airport\nSEA," + megabyte + "\n"
             << none << QDate() << ""

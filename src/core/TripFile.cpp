@@ -177,7 +177,8 @@ QString TripFileReader::readStop(const QStringList& cells)
         return QStringLiteral("a trip has at most %1 stops.").arg(kTripFileMaxStops);
     const QString& typed = cells.first();
     if (typed.size() > kLongestStop)
-        return QStringLiteral("%1 is neither a departure city nor an airport code.")
+        return QStringLiteral("%1 is not a departure city, a town of the Airport Finder or an "
+                              "airport.")
             .arg(quotedCell(typed));
     QString why;
     const std::optional<Stop> stop = findStop(typed, &why);
