@@ -40,8 +40,8 @@ struct TripFileContents {
     QDate date;   // the file's date, or today where it gives none
     QString name; // empty where the file gives none
     // Empty on success; otherwise one sentence saying what is wrong, naming the line where
-    // there is one ("Line 3: "Qqq" is not a departure city, a town of the Airport Finder or an airport.").
-    // Then `stops` is empty: nothing of a bad file is taken.
+    // there is one ("Line 3: "Qqq" is not a departure city, a town of the Airport Finder or an
+    // airport."). Then `stops` is empty: nothing of a bad file is taken.
     QString error;
 };
 
