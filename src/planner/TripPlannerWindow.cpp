@@ -444,7 +444,15 @@ void TripPlannerWindow::connectCompletion()
     // The list shows each offer's label; choosing one puts its text in the box.
     constexpr int kTextRole = Qt::UserRole + 1;
     completer->setCompletionRole(kTextRole);
-    stopEdit->setCompleter(completer);
+    // The offers show on Down, as a combo box's list does: Enter in the box adds what was
+    // typed, as a user of the box expects, and a screen reader is not interrupted by a popup
+    // at every letter.
+    completer->setWidget(stopEdit);
+    connect(completer, qOverload<const QString&>(&QCompleter::activated), stopEdit,
+            &QLineEdit::setText);
+    auto* offerKey = new QShortcut(QKeySequence(Qt::Key_Down), stopEdit);
+    offerKey->setContext(Qt::WidgetShortcut);
+    connect(offerKey, &QShortcut::activated, completer, [completer] { completer->complete(); });
     connect(stopEdit, &QLineEdit::textEdited, this, [offers, kTextRole](const QString& typed) {
         offers->clear();
         if (typed.trimmed().size() < 2)

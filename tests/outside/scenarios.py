@@ -328,8 +328,8 @@ def trip_files_kept_whole(program, env, folder):
         written.write("stop,airport\nSEA,SEA\n" + "A" * 1_000_000 + ",SEA\n")
     for path, says in ((pipe, f"{pipe} cannot be read: it is a pipe, not a file."),
                        (folder, f"{folder} cannot be read: it is a folder."),
-                       (huge, "Line 3: \"" + "A" * 40 + "…\" is neither a departure city nor "
-                                                         "an airport code.")):
+                       (huge, "Line 3: \"" + "A" * 40 + "…\" is not a departure city, a town "
+                                                         "of the Airport Finder or an airport.")):
         started = time.monotonic()
         refused = run("--trip-file", path)
         check(refused.returncode == 2 and refused.stdout == "" and says in refused.stderr
