@@ -695,7 +695,7 @@ ORCA_STEPS = [
     ("type 1:30: the new answer is said", ["1", "colon", "3", "0"],
      ["Owed: 200% of the one-way fare, up to $1,075, as the new flight is planned to arrive "
       "1:30 late. Amount: $600"]),
-    ("Escape closes it, back on the Mileage page", ["Escape"], ["Clear Trip Total"]),
+    ("Escape closes it, back on the Mileage page", ["Escape"], ["Skylore - USA"]),
     ("Ctrl+T opens the Trip Planner, the caret in its stop box", ["ctrl+t"], ["Stop"]),
     ("type SEA, Enter adds the first stop", list("sea") + ["Return"],
      ["SEA added as the first stop"]),
