@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "Application.h"
+#include "core/CheckedFile.h"
 #include "core/CommandLine.h"
 #include "core/Owed.h"
 #include "FontConfigurationReader.h"
@@ -89,6 +90,17 @@ void withoutRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& conte
     qtMessages(type, context, text);
 }
 
+// The answer on standard output, checked to the end like every file the program writes: a full
+// disk or a closed pipe is said, with exit status 1, rather than an answer cut short.
+int printOwedAnswer(const CommandLine& command)
+{
+    const QString error = writeStandardOutput(owedAnswerText(answer(command.owed)).toUtf8());
+    if (error.isEmpty())
+        return 0;
+    std::fputs(qPrintable("skylore: " + error + '\n'), stderr);
+    return 1;
+}
+
 // Drawn for files alone: no display is needed, whatever the desktop offers. Qt is given the
 // program's name and nothing else, so that none of Qt's options on the command line
 // (-platform xcb) can choose a display after all.
@@ -118,8 +130,7 @@ int runProgram(int argc, char* argv[], const std::function<void(QApplication&)>&
         return 2;
     case CommandLine::AnswerOwed:
         // Plain text from the rules compiled in: no display and no application object.
-        std::fputs(owedAnswerText(answer(command.owed)).toStdString().c_str(), stdout);
-        return 0;
+        return printOwedAnswer(command);
     case CommandLine::PlanTrip:
         return planTrip(command);
     case CommandLine::Run:

@@ -313,12 +313,14 @@ def trip_files_kept_whole(program, env, folder):
     check(stat.S_ISCHR(os.stat("/dev/null").st_mode)
           and run("--trip", "SEA", "DEN", "--pdf", "/dev/null").returncode == 0,
           "--pdf /dev/null")
-    with open("/dev/full", "w") as nowhere:
-        listing = subprocess.run([program, "--trip", "SEA", "DEN"], env=env, stdout=nowhere,
-                                 stderr=subprocess.PIPE, text=True, timeout=harness.LIMIT)
-    check(listing.returncode == 1 and listing.stderr == "skylore: Standard output cannot be "
-                                                        "written: the disk is full.\n",
-          f"standard output on a full disk: exit {listing.returncode}, {listing.stderr!r}")
+    # Standard output on a full disk, for the trip's listing and for an answer alike.
+    for args in (["--trip", "SEA", "DEN"], ["--owed", "bumped", "--fare", "300", "--late", "1:30"]):
+        with open("/dev/full", "w") as nowhere:
+            listing = subprocess.run([program, *args], env=env, stdout=nowhere,
+                                     stderr=subprocess.PIPE, text=True, timeout=harness.LIMIT)
+        check(listing.returncode == 1 and listing.stderr == "skylore: Standard output cannot be "
+                                                            "written: the disk is full.\n",
+              f"{args[0]} > /dev/full: exit {listing.returncode}, {listing.stderr!r}")
 
     # Read: a pipe is refused, not waited on; a cell of a megabyte is quoted by its start.
     pipe = os.path.join(folder, "pipe.csv")
