@@ -1,6 +1,7 @@
 #include "TripMap.h"
 
 #include "BaseMap.h"
+#include "controls/Fonts.h"
 #include "controls/Palette.h"
 #include "core/TravelTrip.h"
 #include "TripProjection.h"
@@ -169,7 +170,7 @@ void TripMap::paint(QPainter& painter, const QRectF& target) const
     painter.setPen(QPen(kArc, 2 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(clipped(toTarget.map(arcs_), target));
 
-    QFont font(QStringLiteral("Arial"));
+    QFont font = defaultFont();
     font.setBold(true);
     font.setPixelSize(int(std::round(11 * unit)));
     painter.setFont(font);

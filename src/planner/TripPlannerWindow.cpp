@@ -117,6 +117,14 @@ TripPlannerWindow::TripPlannerWindow(QWidget* owner)
     showDetails();
 }
 
+// The undo stack clears itself as it is destroyed, and says so; by then this window is only a
+// QWidget, so it stops listening to the objects it owns before they go.
+TripPlannerWindow::~TripPlannerWindow()
+{
+    undoStack_->disconnect(this);
+    trip_->disconnect(this);
+}
+
 QWidget* TripPlannerWindow::buildStopsPart()
 {
     auto* part = new QWidget;

@@ -35,6 +35,7 @@ class TripPlannerWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit TripPlannerWindow(QWidget* owner);
+    ~TripPlannerWindow() override;
 
     // Shows the window in front, the stop box ready for typing.
     void showPlanner();

@@ -1,5 +1,6 @@
 #include "TripSheet.h"
 
+#include "controls/Fonts.h"
 #include "core/CheckedFile.h"
 #include "core/TravelTrip.h"
 #include "core/TripDate.h"
@@ -36,7 +37,8 @@ QString titleOf(const TravelTrip& trip)
 
 QFont sheetFont(double pixels, bool bold = false)
 {
-    QFont font(QStringLiteral("Arial"));
+    // The program's own font, sized for the page rather than the screen.
+    QFont font = defaultFont();
     font.setPixelSize(std::max(1, int(pixels)));
     font.setBold(bold);
     return font;
