@@ -5,7 +5,8 @@
 // either changes:
 //   npm --prefix tools ci && node tools/trip/generate.mjs
 // Writes tools/trip/airports.csv (every row with its sources and, where they disagree, the
-// decision and its reason) and src/data/generated/trip_airports.h and .cpp. See README.md.
+// decision and its reason) and src/data/generated/trip_airports.h and .cpp. See
+// docs/data-sources.md.
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
