@@ -4,6 +4,7 @@
 #include "core/CheckedFile.h"
 #include "core/CommandLine.h"
 #include "core/Owed.h"
+#include "data/product.h"
 #include "FontConfigurationReader.h"
 #include "frmMain.h"
 #include "planner/TripCommand.h"
@@ -137,9 +138,10 @@ int runProgram(int argc, char* argv[], const std::function<void(QApplication&)>&
         break;
     }
     if (!displayAvailable(command)) {
-        std::fputs("Skylore - USA needs a graphical desktop, but no display was found "
-                   "(DISPLAY and WAYLAND_DISPLAY are not set).\n",
-                   stderr);
+        std::fprintf(stderr,
+                     "%s needs a graphical desktop, but no display was found (DISPLAY and "
+                     "WAYLAND_DISPLAY are not set).\n",
+                     data::kProductTitle);
         return 1;
     }
     preferX11(command);

@@ -284,7 +284,8 @@ std::string displayFailure(std::string_view platforms, std::string_view xDisplay
             continue;
         what += (what.empty() ? "" : " or ") + one;
     }
-    return "Skylore - USA could not open " + (what.empty() ? "a display" : what) + ".\n";
+    return std::string(data::kProductTitle) + " could not open " +
+           (what.empty() ? "a display" : what) + ".\n";
 }
 
 } // namespace skylore

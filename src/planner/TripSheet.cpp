@@ -6,6 +6,7 @@
 #include "core/TripDate.h"
 #include "core/TripLegTable.h"
 #include "core/TripTimes.h"
+#include "data/product.h"
 #include "SheetOutput.h"
 #include "TripMap.h"
 
@@ -219,7 +220,7 @@ QByteArray pdfDocument(const TravelTrip& trip, const TripMap& map)
     {
         QPdfWriter pdf(&buffer);
         pdf.setTitle(titleOf(trip));
-        pdf.setCreator(QStringLiteral("Skylore - USA"));
+        pdf.setCreator(QString::fromUtf8(data::kProductTitle));
         pdf.setPageSize(QPageSize(QPageSize::Letter));
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         printSheet(pdf, trip, map);
