@@ -101,10 +101,7 @@ QHash<int, QByteArray> TravelTrip::roleNames() const
 
 qint64 TravelTrip::totalMiles() const
 {
-    qint64 total = 0;
-    for (const Leg& leg : legs_)
-        total += leg.miles;
-    return total;
+    return totalMilesOf(legs_);
 }
 
 QString TravelTrip::totalText() const

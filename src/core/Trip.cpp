@@ -3,7 +3,6 @@
 #include "ListOrder.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace skylore {
 
@@ -51,12 +50,6 @@ QHash<int, QByteArray> Trip::roleNames() const
     names.insert(FromCodeRole, "fromCode");
     names.insert(ToCodeRole, "toCode");
     return names;
-}
-
-qint64 totalMilesOf(const QList<Leg>& legs)
-{
-    return std::accumulate(legs.begin(), legs.end(), qint64(0),
-                           [](qint64 sum, const Leg& leg) { return sum + leg.miles; });
 }
 
 qint64 Trip::totalMiles() const

@@ -68,7 +68,4 @@ private:
     bool cleared_ = true;
 };
 
-// The sum of the legs' miles, in either order.
-qint64 totalMilesOf(const QList<Leg>& legs);
-
 } // namespace skylore

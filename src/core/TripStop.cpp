@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 
 namespace skylore {
 
@@ -454,6 +455,12 @@ LegMiles legMiles(const Stop& from, const Stop& to)
 QString stopWithAirport(const Stop& stop)
 {
     return stop.city >= 0 ? stop.name + ' ' + stop.code : stopLabel(stop);
+}
+
+qint64 totalMilesOf(const QList<Leg>& legs)
+{
+    return std::accumulate(legs.begin(), legs.end(), qint64(0),
+                           [](qint64 sum, const Leg& leg) { return sum + leg.miles; });
 }
 
 } // namespace skylore

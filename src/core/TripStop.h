@@ -79,4 +79,7 @@ struct Leg {
     bool operator==(const Leg&) const = default;
 };
 
+// The sum of the legs' miles, in either order.
+qint64 totalMilesOf(const QList<Leg>& legs);
+
 } // namespace skylore
