@@ -334,6 +334,17 @@ private slots:
         QCOMPARE(stops(), QStringList({"SEA", "DEN", "ORD"}));
         QVERIFY(!planner->isWindowModified());
 
+        // A save that fails says why and keeps the trip modified, under its own file's name.
+        typeStop("BOS");
+        withFile("saveAsAction", QDir(dir.path()).filePath("gone/kept.csv"));
+        QCOMPARE(fixture->messages.size(), 1);
+        QVERIFY2(fixture->messages[0].text.contains("folder does not exist"),
+                 qPrintable(fixture->messages[0].text));
+        QVERIFY(planner->isWindowModified());
+        QVERIFY(planner->windowTitle().startsWith("kept.csv"));
+        trigger("undoAction");
+        fixture->messages.clear();
+
         // A file that names an unknown stop is refused, naming its line; the trip stays.
         const QString bad = QDir(dir.path()).filePath("bad.csv");
         QFile file(bad);
