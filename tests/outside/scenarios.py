@@ -704,6 +704,10 @@ ORCA_STEPS = [
     ("type DEN, Enter adds the leg and says the total", list("den") + ["Return"],
      ["SEA to DEN, 1022 miles", "added", "Trip Total: 1022"]),
     ("Ctrl+Z takes it back", ["ctrl+z"], ["Undone: Add DEN"]),
+    ("Alt+T to the trip's date", ["alt+t"], ["Date of the trip"]),
+    ("Tab to its calendar button", ["Tab"], ["Choose from a calendar"]),
+    ("Shift+Tab back to the date box, which says its name", ["shift+Tab"],
+     ["Date of the trip"]),
 ]
 
 
